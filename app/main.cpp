@@ -1,0 +1,10 @@
+#include <windows.h>
+
+#include "game_window/frmVelmo.h"
+#include "runtime/Program.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    static const runtime::ProjectDescription kProject{
+        .title = L"Lumavik", .startUpForm = &frmVelmo, .threads = 1, .locale = 0x0804};
+    runtime::ThunRTMain(kProject);
+}

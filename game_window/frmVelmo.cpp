@@ -1,0 +1,161 @@
+// frmVelmo as stored: the window's settings, then its controls in creation order, which is also
+// their stacking order (first row on top); then the handlers in the order of the table.
+#include "frmVelmo.h"
+
+#include "BoardGrid.h"
+#include "RestoreTiles.h"
+#include "TileDrag.h"
+#include "User32.h"
+#include "app/resource.h"
+#include "runtime/Form.h"
+#include "runtime/Program.h"
+
+using runtime::ControlDescription;
+using runtime::ControlKind;
+using runtime::Form;
+using runtime::Integer;
+using runtime::MouseEvent;
+
+namespace {
+
+void Form_Load(Form& me);
+void Command2_Click(Form& me);
+void Command1_Click(Form& me);
+void Pic1_MouseDown(Form& me, Integer index, const MouseEvent& event);
+void Pic2_MouseDown(Form& me, Integer index, const MouseEvent& event);
+void Pic3_MouseDown(Form& me, Integer index, const MouseEvent& event);
+void Pic4_MouseDown(Form& me, Integer index, const MouseEvent& event);
+void Pic5_MouseDown(Form& me, Integer index, const MouseEvent& event);
+
+constexpr ControlDescription CommandButton(std::string_view name, int left, int top, int width, int height,
+                                           int tabIndex, std::wstring_view caption,
+                                           runtime::FormHandler onClick) {
+    return {.kind = ControlKind::CommandButton,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = tabIndex,
+            .caption = caption,
+            .onClick = onClick};
+}
+
+// All tiles carry the same settings; only array, copy, place, tab order and picture differ.
+constexpr ControlDescription Tile(std::string_view name, int index, int left, int top, int width, int height,
+                                  int tabIndex, int picture, runtime::MouseDownHandler onMouseDown) {
+    return {.kind = ControlKind::PictureBox,
+            .name = name,
+            .index = index,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = tabIndex,
+            .toolTipText = L"按下鼠标左键可拖动",
+            .picture = picture,
+            .autoSize = true,
+            .borderStyle = 0,
+            .mousePointer = runtime::kMousePointerCustom,
+            .mouseIcon = IDC_TILE,
+            .backColor = runtime::SystemColor(5),
+            .foreColor = runtime::SystemColor(8),
+            .onMouseDown = onMouseDown};
+}
+
+constexpr ControlDescription PictureBox(std::string_view name, int left, int top, int width, int height,
+                                        int tabIndex, int picture) {
+    return {.kind = ControlKind::PictureBox,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = tabIndex,
+            .picture = picture,
+            .autoSize = true,
+            .borderStyle = 0};
+}
+
+// clang-format off
+constexpr ControlDescription kControls[] = {
+    //            control     copy left top  width height tab
+    CommandButton("Command2",       686, 380, 87,  41,    26, L"退 出", Command2_Click),
+    CommandButton("Command1",       686, 264, 87,  41,    25, L"恢 复", Command1_Click),
+    Tile(         "Pic5",     4,    22,  434, 82,  82,    24, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic5",     3,    22,  434, 82,  82,    23, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic5",     2,    22,  434, 82,  82,    22, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic5",     1,    22,  434, 82,  82,    21, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic4",     4,    22,  328, 82,  82,    20, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic4",     3,    22,  328, 82,  82,    19, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic4",     2,    22,  328, 82,  82,    18, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic4",     1,    22,  328, 82,  82,    17, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic3",     4,    22,  224, 82,  82,    16, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic3",     3,    22,  224, 82,  82,    15, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic3",     2,    22,  224, 82,  82,    14, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic3",     1,    22,  224, 82,  82,    13, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic2",     4,    22,  118, 82,  82,    12, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic2",     3,    22,  118, 82,  82,    11, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic2",     2,    22,  118, 82,  82,    10, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic2",     1,    22,  118, 82,  82,     9, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic1",     4,    22,   14, 82,  82,     8, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic1",     3,    22,   14, 82,  82,     7, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic1",     2,    22,   14, 82,  82,     6, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic1",     1,    22,   14, 82,  82,     5, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic5",     0,    22,  434, 82,  82,     4, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic4",     0,    22,  328, 82,  82,     3, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic3",     0,    22,  224, 82,  82,     2, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic2",     0,    22,  118, 82,  82,     1, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic1",     0,    22,   14, 82,  82,     0, IDB_TILE1, Pic1_MouseDown),
+    PictureBox(   "Picture1",       150,  10, 550, 100,   27, IDB_RULES),
+};
+// clang-format on
+
+User32 gUser32;
+
+void Form_Load(Form& me) {
+    const Integer x = 200;
+    const Integer y = 120;
+    DrawBoardGrid(me, x, y);
+}
+
+void Command2_Click(Form&) {
+    runtime::End();
+}
+
+void Command1_Click(Form& me) {
+    RestoreTiles(me);
+}
+
+void Pic5_MouseDown(Form& me, Integer index, const MouseEvent& event) {
+    DragTile(me, "Pic5", index, event.button, gUser32);
+}
+void Pic4_MouseDown(Form& me, Integer index, const MouseEvent& event) {
+    DragTile(me, "Pic4", index, event.button, gUser32);
+}
+void Pic3_MouseDown(Form& me, Integer index, const MouseEvent& event) {
+    DragTile(me, "Pic3", index, event.button, gUser32);
+}
+void Pic2_MouseDown(Form& me, Integer index, const MouseEvent& event) {
+    DragTile(me, "Pic2", index, event.button, gUser32);
+}
+void Pic1_MouseDown(Form& me, Integer index, const MouseEvent& event) {
+    DragTile(me, "Pic1", index, event.button, gUser32);
+}
+
+}  // namespace
+
+const runtime::FormDescription frmVelmo{
+    .name = "frmVelmo",
+    .caption = L"Pellorin",
+    .backColor = runtime::Rgb(255, 255, 255),
+    .windowState = runtime::kWindowStateMaximized,
+    .scaleMode = runtime::kScaleModePixel,
+    .autoRedraw = true,
+    .clientWidth = 792,
+    .clientHeight = 566,
+    .startUpPosition = runtime::kStartUpWindowsDefault,
+    .icon = IDI_LUMAVIK,
+    .controls = kControls,
+    .onLoad = Form_Load,
+};

@@ -1,0 +1,6 @@
+// The game's one window: its stored description, with the handlers bound in it.
+#pragma once
+
+#include "runtime/Description.h"
+
+extern const runtime::FormDescription frmVelmo;

@@ -1,0 +1,55 @@
+// Starts a program of the build under test in its own process and finds its window: the tests see
+// it only from outside, as another program on the same desktop would.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Polls until the condition holds or the time is up; returns whether it held.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+
+// A Unix path as Wine's drive Z: names it; Windows paths pass unchanged.
+std::wstring WindowsPath(const std::string& path);
+
+class GameProcess {
+  public:
+    explicit GameProcess(const std::string& exe);
+    ~GameProcess();  // ends the process if it still runs
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    DWORD Id() const { return info_.dwProcessId; }
+    HANDLE Handle() const { return info_.hProcess; }
+    bool IsRunning() const;
+    // The exit code once the process has ended within the timeout, else nothing.
+    std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = 10s) const;
+
+    // A visible top-level window of the process with that class, once it shows.
+    HWND WaitForWindow(const wchar_t* windowClass, std::chrono::milliseconds timeout = 30s) const;
+
+  private:
+    PROCESS_INFORMATION info_{};
+};
+
+// The child windows of a window, top of the stacking order first.
+std::vector<HWND> ChildrenTopFirst(HWND parent);
+
+// A child's rectangle in its parent's client pixels.
+RECT RectInParent(HWND child);
+
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);
+
+// The window that has the keyboard focus in the thread that owns this window.
+HWND FocusOf(HWND window);
+
+}  // namespace e2e

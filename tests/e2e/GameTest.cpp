@@ -1,0 +1,32 @@
+#include "GameTest.h"
+
+namespace e2e {
+
+void GameTest::SetUp() {
+    game = std::make_unique<GameProcess>(LUMAVIK_EXE);
+    form = game->WaitForWindow(kFormClass);
+    ASSERT_NE(form, nullptr) << "the game window did not show";
+    SetForegroundWindow(form);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == form; }));
+    Settle(form);
+    controls_ = ChildrenTopFirst(form);
+    ASSERT_EQ(controls_.size(), kStartLayout.size());
+}
+
+void GameTest::TearDown() {
+    ReleaseButton(Button::Left);
+    game.reset();
+}
+
+void GameTest::ExpectGridWhole(const Capture& capture) const {
+    int wrong = 0;
+    for (int y = 110; y < std::min(capture.height, 620); ++y)
+        for (int x = 104; x < 686; ++x) {
+            const COLORREF expected = IsGridPixel(x, y) ? RGB(0, 0, 0) : RGB(255, 255, 255);
+            if (capture.At(x, y) != expected && wrong++ < 10)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << capture.At(x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace e2e
