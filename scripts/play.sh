@@ -8,7 +8,7 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 1
 fi
 "$root/scripts/setup.sh"
-LUMAVIK_TESTS=OFF "$root/scripts/build.sh" >/dev/null
+"$root/scripts/build.sh" game >/dev/null
 if ! xdpyinfo >/dev/null 2>&1; then
   echo "Lumavik cannot open the display '$DISPLAY'." >&2
   exit 1
