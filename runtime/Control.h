@@ -35,6 +35,9 @@ class Control {
     Form& Owner() const { return form_; }
     HWND__* Handle() const { return handle_; }
     void Attach(HWND__* handle) { handle_ = handle; }
+    // While the system's window-move loop carries the control.
+    bool InSystemMove() const { return inSystemMove_; }
+    void SetInSystemMove(bool moving) { inSystemMove_ = moving; }
     // Shared with every control that shows the same resource; owned by the form.
     HBITMAP__* Picture() const { return picture_; }
     HICON__* Cursor() const { return cursor_; }
@@ -49,6 +52,7 @@ class Control {
     HWND__* handle_ = nullptr;
     HBITMAP__* picture_ = nullptr;
     HICON__* cursor_ = nullptr;
+    bool inSystemMove_ = false;
 };
 
 // The copies of one control array, looked up by copy index.

@@ -94,6 +94,17 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_MBUTTONUP:
             MouseUp(window, wParam);
             return 0;
+        case WM_ENTERSIZEMOVE:
+            control->SetInSystemMove(true);
+            break;
+        case WM_EXITSIZEMOVE:
+            control->SetInSystemMove(false);
+            break;
+        case WM_WINDOWPOSCHANGING:
+            // The stacking order is fixed when the window is built; a move loop that raises the
+            // window it carries (Wine's does) must not change it.
+            if (control->InSystemMove()) reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOZORDER;
+            break;
         case WM_NCDESTROY:
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             control->Attach(nullptr);

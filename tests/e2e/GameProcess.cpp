@@ -109,4 +109,10 @@ HWND FocusOf(HWND window) {
     return info.hwndFocus;
 }
 
+HWND MoveSizeWindowOf(HWND window) {
+    GUITHREADINFO info{.cbSize = sizeof(GUITHREADINFO)};
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return (info.flags & GUI_INMOVESIZE) ? info.hwndMoveSize : nullptr;
+}
+
 }  // namespace e2e

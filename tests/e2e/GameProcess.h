@@ -52,4 +52,8 @@ std::wstring ClassName(HWND window);
 // The window that has the keyboard focus in the thread that owns this window.
 HWND FocusOf(HWND window);
 
+// The window that the system's move-or-size loop is moving in the thread that owns this window;
+// null while no such loop runs there.
+HWND MoveSizeWindowOf(HWND window);
+
 }  // namespace e2e

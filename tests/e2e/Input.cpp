@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "GameProcess.h"
+
 namespace e2e {
 namespace {
 
@@ -109,6 +111,60 @@ void Settle(HWND window) {
         SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
+}
+
+namespace {
+
+INPUT MouseAt(DWORD flags, POINT screen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{.type = INPUT_MOUSE};
+    input.mi = {.dx = static_cast<LONG>((screen.x * 65536LL + 32768) / width),
+                .dy = static_cast<LONG>((screen.y * 65536LL + 32768) / height),
+                .dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE};
+    return input;
+}
+
+}  // namespace
+
+void PressButtonAt(Button button, POINT screen) {
+    Send(MouseAt(DownFlag(button), screen));
+}
+
+void ReleaseButtonAt(Button button, POINT screen) {
+    Send(MouseAt(UpFlag(button), screen));
+}
+
+bool KeyDownAndWait(WORD key) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        KeyDown(key);
+        if (WaitUntil([&] { return GetAsyncKeyState(key) < 0; }, 500ms)) return true;
+    }
+    return false;
+}
+
+bool WaitForPointerAt(POINT screen) {
+    return WaitUntil(
+        [&] {
+            POINT now;
+            return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+        },
+        2s);
+}
+
+HWND DragInMoveLoop(HWND window, POINT from, POINT to, int steps) {
+    MoveMouse(from);
+    WaitForPointerAt(from);
+    PressButtonAt(Button::Left, from);
+    HWND moved = nullptr;
+    WaitUntil([&] { return (moved = MoveSizeWindowOf(window)) != nullptr; }, 5s);
+    for (int i = 1; i <= steps; ++i)
+        MoveMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    WaitForPointerAt(to);
+    ReleaseButtonAt(Button::Left, to);
+    WaitUntil([&] { return MoveSizeWindowOf(window) == nullptr; }, 5s);
+    Settle(window);
+    return moved;
 }
 
 }  // namespace e2e
