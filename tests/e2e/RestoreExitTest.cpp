@@ -134,11 +134,7 @@ class RestoreExitTest : public GameTest {
         ReleaseButton(Button::Left);
     }
 
-    bool InMoveLoop() const {
-        GUITHREADINFO info{.cbSize = sizeof(GUITHREADINFO)};
-        GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info);
-        return (info.flags & GUI_INMOVESIZE) != 0;
-    }
+    bool InMoveLoop() const { return MoveSizeWindowOf(form) != nullptr; }
 
     // Drags a tile by its middle with the real mouse until its corner reaches the drop point.
     void DragTile(const Placement& placement) {
