@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RuntimeError.h"
+#include "SystemLibrary.h"
 
 namespace runtime {
 
@@ -14,7 +15,7 @@ void* BindDllFunction(std::wstring_view library, const char* entryPoint) {
         Raise(ErrorNumber::DllLoadFailed);
     std::wstring file(library);
     if (file.find(L'.') == std::wstring::npos) file += L".dll";
-    HMODULE module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE module = LoadSystemLibrary(file);
     if (module == nullptr) Raise(ErrorNumber::DllLoadFailed);
     FARPROC address = GetProcAddress(module, entryPoint);
     if (address == nullptr) Raise(ErrorNumber::DllEntryPointMissing);

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds the asset generator (host), the shipped 32-bit Lumavik.exe and the 64-bit one with its tests.
-# With "game", only the 64-bit Lumavik.exe that runs here.
+# With "game i686" or "game x86_64", only that Lumavik.exe.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+
+configure_i686() {
+  cmake -S "$root" -B "$root/build/i686" --toolchain "$root/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DLUMAVIK_TESTS=OFF >/dev/null
+}
 
 configure_x86_64() {
   cmake -S "$root" -B "$root/build/x86_64" --toolchain "$root/cmake/mingw-x86_64.cmake" \
@@ -11,16 +16,18 @@ configure_x86_64() {
 }
 
 if [ "${1:-}" = game ]; then
-  configure_x86_64
-  cmake --build "$root/build/x86_64" -j "$jobs" --target Lumavik
+  case "${2:-}" in
+    i686 | x86_64) "configure_$2" ;;
+    *) echo "usage: $0 [game i686|x86_64]" >&2; exit 2 ;;
+  esac
+  cmake --build "$root/build/$2" -j "$jobs" --target Lumavik
   exit 0
 fi
 
 cmake -S "$root/tools" -B "$root/build/host" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/host" -j "$jobs"
 
-cmake -S "$root" -B "$root/build/i686" --toolchain "$root/cmake/mingw-i686.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DLUMAVIK_TESTS=OFF >/dev/null
+configure_i686
 cmake --build "$root/build/i686" -j "$jobs"
 
 configure_x86_64

@@ -1,5 +1,6 @@
 # Sourced: a project-local Wine prefix, never the user's own, and the environment Wine runs in.
 wine64_bin=/usr/lib/wine/wine64
+wine32_loader=/usr/lib/wine/wine
 
 # Usage: use_wine_prefix DIR [virtual-desktop]
 use_wine_prefix() {
@@ -21,4 +22,43 @@ use_wine_prefix() {
   fi
   /usr/lib/wine/wineserver -w
   touch "$marker"
+}
+
+# How 32-bit Wine runs here: "native" where the kernel runs 32-bit code, else "emulated" under
+# qemu-i386 user emulation. LUMAVIK_WINE32=emulated (or native) decides instead.
+wine32_mode() {
+  case "${LUMAVIK_WINE32:-auto}" in
+    native | emulated) echo "$LUMAVIK_WINE32" ;;
+    auto) if "$wine32_loader" --version >/dev/null 2>&1; then echo native; else echo emulated; fi ;;
+    *) echo "LUMAVIK_WINE32 is '$LUMAVIK_WINE32'; it takes auto, native or emulated" >&2; return 1 ;;
+  esac
+}
+
+# Sets the array wine32 to the command that runs a program under 32-bit Wine.
+choose_wine32() {
+  local mode
+  mode=$(wine32_mode) || return 1
+  if [ "$mode" = native ]; then
+    wine32=("$wine32_loader")
+  else
+    # The address space that 32-bit Wine expects (without it: "failed to map the shared user
+    # data"), and no preloader, which cannot run under user emulation.
+    wine32=(env WINELOADERNOEXEC=1 qemu-i386 -R 0xf0000000 "$wine32_loader")
+  fi
+}
+
+# Gives the prefix its 32-bit half if it lacks one. wineboot makes it only where it can start
+# 32-bit Wine itself, so not under emulation, nor in a prefix made before 32-bit Wine was there.
+use_wine32_in_prefix() {
+  [ -e "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] && return 0
+  choose_wine32 || return 1
+  echo "Setting up 32-bit Wine in $WINEPREFIX ($(wine32_mode)); this takes a while once." >&2
+  # Bootstrap mode lets Wine load its own DLLs before the prefix holds them.
+  WINEBOOTSTRAPMODE=1 "${wine32[@]}" /usr/lib/i386-linux-gnu/wine/i386-windows/rundll32.exe \
+    setupapi.dll,InstallHinfSection Wow64Install 128 '\\?\unix/usr/share/wine/wine.inf' >/dev/null 2>&1
+  /usr/lib/wine/wineserver -w
+  [ -e "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] || {
+    echo "32-bit Wine could not set up $WINEPREFIX" >&2
+    return 1
+  }
 }

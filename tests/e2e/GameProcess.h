@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,26 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// Polls until the condition holds or the time is up; returns whether it held.
+// A timeout stretched for a game that runs slower than usual: LUMAVIK_E2E_SLOWDOWN times as long.
+std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout);
+
+// Polls until the condition holds or the (scaled) time is up; returns whether it held.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+
+// The game under test, LUMAVIK_EXE, given at run time so that one test program plays either build.
+std::string GameExe();
+// LUMAVIK_LAUNCHER: a Unix program that starts the exe it is given, where Wine cannot start that
+// exe itself (32-bit Wine under emulation). Empty when the exe is started directly.
+std::string GameLauncher();
 
 // A Unix path as Wine's drive Z: names it; Windows paths pass unchanged.
 std::wstring WindowsPath(const std::string& path);
 
+// A started program. Through a launcher, the process is known only once its window shows: Id() and
+// Handle() are valid after WaitForWindow has found one.
 class GameProcess {
   public:
-    explicit GameProcess(const std::string& exe);
+    explicit GameProcess(const std::string& exe, const std::string& launcher = {});
     ~GameProcess();  // ends the process if it still runs
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
@@ -34,10 +46,15 @@ class GameProcess {
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = 10s) const;
 
     // A visible top-level window of the process with that class, once it shows.
-    HWND WaitForWindow(const wchar_t* windowClass, std::chrono::milliseconds timeout = 30s) const;
+    HWND WaitForWindow(const wchar_t* windowClass, std::chrono::milliseconds timeout = 30s);
 
   private:
+    HWND FindWindowOfClass(const wchar_t* windowClass);
+
     PROCESS_INFORMATION info_{};
+    // Through a launcher: the processes that had windows before it ran, none of them the game.
+    bool launched_ = false;
+    std::set<DWORD> earlier_;
 };
 
 // The child windows of a window, top of the stacking order first.

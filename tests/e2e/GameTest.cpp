@@ -3,7 +3,7 @@
 namespace e2e {
 
 void GameTest::SetUp() {
-    game = std::make_unique<GameProcess>(LUMAVIK_EXE);
+    game = std::make_unique<GameProcess>(GameExe(), GameLauncher());
     form = game->WaitForWindow(kFormClass);
     ASSERT_NE(form, nullptr) << "the game window did not show";
     SetForegroundWindow(form);

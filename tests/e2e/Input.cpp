@@ -108,7 +108,8 @@ void Settle(HWND window) {
     // A message sent to the window returns only once its thread is back in its message loop.
     DWORD_PTR result;
     for (int i = 0; i < 3; ++i) {
-        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(Scaled(5s).count()),
+                            &result);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
 }

@@ -173,7 +173,7 @@ class PicturesTest : public GameTest {
         wchar_t text[128] = {};
         DWORD_PTR length = 0;
         SendMessageTimeoutW(toolTip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                            5000, &length);
+                            static_cast<UINT>(Scaled(5s).count()), &length);
         return text;
     }
 };
@@ -265,7 +265,7 @@ TEST_F(PicturesTest, CaptionShowsTheSmallRulerIcon) {
 class PicturesFromTheExe : public testing::Test {
   protected:
     void SetUp() override {
-        module_ = LoadLibraryExW(WindowsPath(LUMAVIK_EXE).c_str(), nullptr,
+        module_ = LoadLibraryExW(WindowsPath(GameExe()).c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(module_, nullptr) << GetLastError();
     }

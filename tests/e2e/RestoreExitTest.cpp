@@ -217,7 +217,7 @@ class RestoreExitTest : public GameTest {
     }
 
     void ExpectNextStartShowsTheStartLayout() {
-        game = std::make_unique<GameProcess>(LUMAVIK_EXE);
+        game = std::make_unique<GameProcess>(GameExe(), GameLauncher());
         form = game->WaitForWindow(kFormClass);
         ASSERT_NE(form, nullptr) << "the game did not start again";
         Settle(form);
