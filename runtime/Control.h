@@ -35,9 +35,11 @@ class Control {
     Form& Owner() const { return form_; }
     HWND__* Handle() const { return handle_; }
     void Attach(HWND__* handle) { handle_ = handle; }
-    // While the system's window-move loop carries the control.
-    bool InSystemMove() const { return inSystemMove_; }
-    void SetInSystemMove(bool moving) { inSystemMove_ = moving; }
+    // While a call into the system that may run its window-move loop on the control is under way.
+    // Counted: such calls nest, and each may end its loop in its own way.
+    bool InSystemMove() const { return systemMoves_ > 0; }
+    void EnterSystemMove() { ++systemMoves_; }
+    void LeaveSystemMove() { --systemMoves_; }
     // Shared with every control that shows the same resource; owned by the form.
     HBITMAP__* Picture() const { return picture_; }
     HICON__* Cursor() const { return cursor_; }
@@ -52,7 +54,7 @@ class Control {
     HWND__* handle_ = nullptr;
     HBITMAP__* picture_ = nullptr;
     HICON__* cursor_ = nullptr;
-    bool inSystemMove_ = false;
+    int systemMoves_ = 0;
 };
 
 // The copies of one control array, looked up by copy index.

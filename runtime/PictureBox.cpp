@@ -58,6 +58,16 @@ void MouseUp(HWND window, WPARAM keys) {
     if (GetCapture() == window && !(keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
 }
 
+// The system's move loop runs inside this call and the call returns only once the loop is over, also
+// after what the loop does on its way out: Wine's, ended by Escape, moves the window back after
+// WM_EXITSIZEMOVE and raises it as it does so.
+LRESULT PassToSystem(HWND window, Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
+    control.EnterSystemMove();
+    const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+    control.LeaveSystemMove();
+    return result;
+}
+
 }  // namespace
 
 LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -94,12 +104,9 @@ LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_MBUTTONUP:
             MouseUp(window, wParam);
             return 0;
-        case WM_ENTERSIZEMOVE:
-            control->SetInSystemMove(true);
-            break;
-        case WM_EXITSIZEMOVE:
-            control->SetInSystemMove(false);
-            break;
+        case WM_NCLBUTTONDOWN:
+        case WM_SYSCOMMAND:
+            return PassToSystem(window, *control, message, wParam, lParam);
         case WM_WINDOWPOSCHANGING:
             // The stacking order is fixed when the window is built; a move loop that raises the
             // window it carries (Wine's does) must not change it.

@@ -44,6 +44,7 @@ emulated_subset=$(
     'WindowTest.ShowsTheGridAtExactlyTheTwelveLinesPixels'
     'Releases/DropTest.*/0' # snaps: let go 19 px from a point
     'Releases/DropTest.*/6' # stays: let go 20 px from a point
+    'EndedDragTest.EscapePutsTheTileBackAndKeepsTheStackingOrder'
     'RestoreExitTest.RestoreAfterDragsGivesTheStartLayoutPixelForPixel'
     'RestoreExitTest.ExitEndsTheGameAtOnceAndKeepsNothing'
     'PicturesTest.TrayAndRulesShowTheirPicturesPixelForPixel'

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <map>
 #include <sstream>
@@ -281,6 +282,78 @@ TEST_F(DragTest, DragsLeaveTheStackingOrderAsItWas) {
         places << " " << NameOf(PlaceIn(before, tile)) << " " << PlaceIn(before, tile) << " -> "
                << PlaceIn(after, tile);
     EXPECT_EQ(after, before) << "places from the top:" << places.str();
+}
+
+// A drag that the player ends otherwise than by letting go: the tile is pressed at grab and carried
+// until its corner is at corner, then end() runs with the left button still held.
+class EndedDragTest : public DragTest {
+  protected:
+    void TearDown() override {
+        KeyUp(VK_ESCAPE);
+        KeyUp(VK_RETURN);
+        DragTest::TearDown();
+    }
+
+    void CarryThenEnd(HWND tile, POINT grab, Corner corner, const std::function<void()>& end) {
+        const Corner start = CornerOf(tile);
+        const POINT from = ScreenPoint(start.x + grab.x, start.y + grab.y);
+        const POINT to = ScreenPoint(corner.x + grab.x, corner.y + grab.y);
+        MoveMouse(from);
+        ASSERT_TRUE(WaitForPointerAt(from));
+        PressButtonAt(Button::Left, from);
+        ASSERT_TRUE(WaitUntil([&] { return MoveSizeWindowOf(form) == tile; })) << "no move loop took it";
+        for (int i = 1; i <= 8; ++i)
+            MoveMouse({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
+        ASSERT_TRUE(WaitUntil([&] { return CornerOf(tile) == corner; })) << "the tile did not follow";
+        end();
+        WaitUntil([&] { return MoveSizeWindowOf(form) == nullptr; });
+        ReleaseButtonAt(Button::Left, to);
+        Settle(form);
+    }
+
+    // The game still takes a drag and lands it.
+    void ExpectStillPlays() {
+        DWORD_PTR answer = 0;
+        EXPECT_NE(SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                                      static_cast<UINT>(Scaled(5s).count()), &answer),
+                  0);
+        const HWND tile = Tile("Pic4", 4);
+        DragTileTo(tile, {41, 41}, {205, 125});
+        EXPECT_EQ(CornerOf(tile), (Corner{200, 120}));
+    }
+};
+
+TEST_F(EndedDragTest, EscapePutsTheTileBackAndKeepsTheStackingOrder) {
+    const std::vector<HWND> before = ChildrenTopFirst(form);
+    const HWND tile = Tile("Pic2", 4);
+    CarryThenEnd(tile, {41, 41}, {300, 250}, [] { TapKey(VK_ESCAPE); });
+    ExpectLayoutBut({});
+    EXPECT_EQ(ChildrenTopFirst(form), before);
+    ExpectStillPlays();
+    EXPECT_EQ(ChildrenTopFirst(form), before);
+}
+
+TEST_F(EndedDragTest, EnterLeavesTheTileWhereTheLoopLeftItThenSnaps) {
+    const std::vector<HWND> before = ChildrenTopFirst(form);
+    const HWND tile = Tile("Pic3", 4);
+    // 19 right of the point (364, 202), as a release there would be.
+    CarryThenEnd(tile, {30, 40}, {383, 202}, [] { TapKey(VK_RETURN); });
+    ExpectLayoutBut({{tile, {364, 202}}});
+    EXPECT_EQ(ChildrenTopFirst(form), before);
+}
+
+TEST_F(EndedDragTest, ARightClickDuringTheDragKeepsTheStackingOrderAndTheGameAnswers) {
+    const std::vector<HWND> before = ChildrenTopFirst(form);
+    const HWND tile = Tile("Pic5", 4);
+    CarryThenEnd(tile, {41, 41}, {450, 300}, [&] {
+        const POINT at = ScreenPoint(450 + 41, 300 + 41);
+        PressButtonAt(Button::Right, at);
+        ReleaseButtonAt(Button::Right, at);
+        Settle(form);
+    });
+    EXPECT_EQ(ChildrenTopFirst(form), before);
+    ExpectStillPlays();
+    EXPECT_EQ(ChildrenTopFirst(form), before);
 }
 
 }  // namespace

@@ -330,4 +330,53 @@ TEST_F(FormTest, PersistentImageSurvivesShrinkingAndGrowing) {
     EXPECT_EQ(ScreenPixel(600, 500), RGB(255, 255, 255));
 }
 
+// What runs inside the system's move loop, from a thread timer that the loop dispatches.
+struct LoopStep {
+    HWND box = nullptr;
+    int depth = 0;             // move loops to start, one inside the other
+    std::vector<bool> raised;  // after each inner loop has ended: did a raise go through?
+};
+LoopStep gLoop;
+
+bool IsOnTopOfItsSiblings(HWND window) {
+    return GetWindow(GetParent(window), GW_CHILD) == window;
+}
+
+void CALLBACK RunInsideTheLoop(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (gLoop.depth > 0) {
+        --gLoop.depth;
+        SetTimer(nullptr, 0, 10, RunInsideTheLoop);
+        SendMessageW(gLoop.box, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    }
+    // The inner loop, if any, is over; this one still runs. Raise the box as a move loop would.
+    SetWindowPos(gLoop.box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    gLoop.raised.push_back(IsOnTopOfItsSiblings(gLoop.box));
+    PostMessageW(gLoop.box, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
+    const std::vector<HWND> before = [&] {
+        std::vector<HWND> order;
+        for (HWND child = GetWindow(form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            order.push_back(child);
+        return order;
+    }();
+    for (int depth : {0, 1, 2}) {
+        SCOPED_TRACE(depth);
+        gLoop = {.box = Child(2), .depth = depth};
+        SetTimer(nullptr, 0, 10, RunInsideTheLoop);
+        SendMessageW(gLoop.box, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        Pump();
+        EXPECT_EQ(gLoop.raised, std::vector<bool>(depth + 1, false)) << "a raise went through in a loop";
+        std::vector<HWND> after;
+        for (HWND child = GetWindow(form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            after.push_back(child);
+        EXPECT_EQ(after, before);
+    }
+    // Outside any loop the stacking order is the program's own to change.
+    SetWindowPos(Child(2), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_TRUE(IsOnTopOfItsSiblings(Child(2)));
+}
+
 }  // namespace
