@@ -55,11 +55,11 @@ constexpr ControlDescription Tile(std::string_view name, int index, int left, in
             .toolTipText = L"按下鼠标左键可拖动",
             .picture = picture,
             .autoSize = true,
-            .borderStyle = 0,
-            .mousePointer = runtime::kMousePointerCustom,
+            .borderStyle = runtime::BorderStyle::None,
+            .mousePointer = runtime::MousePointer::Custom,
             .mouseIcon = IDC_TILE,
-            .backColor = runtime::SystemColor(5),
-            .foreColor = runtime::SystemColor(8),
+            .backColor = runtime::kColorWindow,
+            .foreColor = runtime::kColorWindowText,
             .onMouseDown = onMouseDown};
 }
 
@@ -74,7 +74,7 @@ constexpr ControlDescription PictureBox(std::string_view name, int left, int top
             .tabIndex = tabIndex,
             .picture = picture,
             .autoSize = true,
-            .borderStyle = 0};
+            .borderStyle = runtime::BorderStyle::None};
 }
 
 // clang-format off
@@ -149,12 +149,12 @@ const runtime::FormDescription frmVelmo{
     .name = "frmVelmo",
     .caption = L"Pellorin",
     .backColor = runtime::Rgb(255, 255, 255),
-    .windowState = runtime::kWindowStateMaximized,
-    .scaleMode = runtime::kScaleModePixel,
+    .windowState = runtime::WindowState::Maximized,
+    .scaleMode = runtime::ScaleMode::Pixel,
     .autoRedraw = true,
     .clientWidth = 792,
     .clientHeight = 566,
-    .startUpPosition = runtime::kStartUpWindowsDefault,
+    .startUpPosition = runtime::StartUpPosition::WindowsDefault,
     .icon = IDI_LUMAVIK,
     .controls = kControls,
     .onLoad = Form_Load,

@@ -1,5 +1,8 @@
 // A control of a built window, as handlers see it: its position in the window's pixels and its
-// window handle. Every failed operation raises a run-time error.
+// window handle as a number. Every failed operation raises a run-time error.
+//
+// <windows.h> stays out of this header: handlers see only the runtime's own types, and Win32 stays
+// inside the engine, which reaches the control's window as a friend (FormInternals.h).
 #pragma once
 
 #include <optional>
@@ -9,8 +12,6 @@
 #include "Description.h"
 
 struct HWND__;
-struct HBITMAP__;
-struct HICON__;
 
 namespace runtime {
 
@@ -18,7 +19,6 @@ class Form;
 
 class Control {
   public:
-    Control(Form& form, const ControlDescription& row) : form_(form), row_(row) {}
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -33,41 +33,35 @@ class Control {
 
     const ControlDescription& Row() const { return row_; }
     Form& Owner() const { return form_; }
-    HWND__* Handle() const { return handle_; }
-    void Attach(HWND__* handle) { handle_ = handle; }
-    // While a call into the system that may run its window-move loop on the control is under way.
-    // Counted: such calls nest, and each may end its loop in its own way.
-    bool InSystemMove() const { return systemMoves_ > 0; }
-    void EnterSystemMove() { ++systemMoves_; }
-    void LeaveSystemMove() { --systemMoves_; }
-    // Shared with every control that shows the same resource; owned by the form.
-    HBITMAP__* Picture() const { return picture_; }
-    HICON__* Cursor() const { return cursor_; }
-    void SetImages(HBITMAP__* picture, HICON__* cursor) {
-        picture_ = picture;
-        cursor_ = cursor;
-    }
 
   private:
+    friend class Form;
+    friend class PictureBox;
+    friend struct FormInternals;
+
+    Control(Form& form, const ControlDescription& row) : form_(form), row_(row) {}
+    void Attach(HWND__* handle) { handle_ = handle; }
+
     Form& form_;
     const ControlDescription& row_;
     HWND__* handle_ = nullptr;
-    HBITMAP__* picture_ = nullptr;
-    HICON__* cursor_ = nullptr;
-    int systemMoves_ = 0;
 };
 
 // The copies of one control array, looked up by copy index.
 class ControlArray {
   public:
     explicit ControlArray(std::string_view name) : name_(name) {}
-    std::string_view Name() const { return name_; }
-    void Add(Control& copy) { copies_.push_back(&copy); }
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
 
+    std::string_view Name() const { return name_; }
     // A missing copy raises ControlArrayElementMissing.
     Control& operator()(Integer index) const;
 
   private:
+    friend class Form;
+    void Add(Control& copy) { copies_.push_back(&copy); }
+
     std::string_view name_;
     std::vector<Control*> copies_;
 };

@@ -1,6 +1,11 @@
 // A window description: one struct for the window's settings and one row type for its controls.
 // The runtime builds the window from it and then its controls in row order; the first row lies on
-// top of the stacking order. The same structs are the input to Form::Build.
+// top of the stacking order. The same structs are the input to building a form.
+//
+// Codes are stored as the numbers the description format gives them. Some fields are kept as
+// stored but read by no part of the runtime: the project's locale, the form's name and scaleMode
+// (pixels, the only scale offered), and a control's foreColor, and a button's backColor (the
+// system draws buttons in its own colours).
 #pragma once
 
 #include <span>
@@ -23,11 +28,14 @@ using FormHandler = void (*)(Form& me);
 using MouseDownHandler = void (*)(Form& me, Integer index, const MouseEvent& event);
 
 enum class ControlKind { CommandButton, PictureBox };
+enum class BorderStyle { None = 0, FixedSingle = 1 };
+enum class MousePointer { Default = 0, Custom = 99 };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+enum class ScaleMode { Pixel = 3 };
+enum class StartUpPosition { Manual = 0, WindowsDefault = 3 };
 
 inline constexpr int kNoIndex = -1;
 inline constexpr int kNoResource = 0;
-inline constexpr int kMousePointerDefault = 0;
-inline constexpr int kMousePointerCustom = 99;
 
 struct ControlDescription {
     ControlKind kind = ControlKind::PictureBox;
@@ -42,33 +50,26 @@ struct ControlDescription {
     std::wstring_view toolTipText;
     int picture = kNoResource;  // bitmap resource
     bool autoSize = false;
-    int borderStyle = 1;  // 0 none, 1 fixed single
-    int mousePointer = kMousePointerDefault;
-    int mouseIcon = kNoResource;  // cursor resource, shown with kMousePointerCustom
-    OleColor backColor = SystemColor(15);
-    OleColor foreColor = SystemColor(18);
+    BorderStyle borderStyle = BorderStyle::FixedSingle;
+    MousePointer mousePointer = MousePointer::Default;
+    int mouseIcon = kNoResource;  // cursor resource, shown with MousePointer::Custom
+    OleColor backColor = kColorButtonFace;
+    OleColor foreColor = kColorButtonText;
     FormHandler onClick = nullptr;
     MouseDownHandler onMouseDown = nullptr;
 };
 
-inline constexpr int kWindowStateNormal = 0;
-inline constexpr int kWindowStateMinimized = 1;
-inline constexpr int kWindowStateMaximized = 2;
-inline constexpr int kScaleModePixel = 3;
-inline constexpr int kStartUpManual = 0;
-inline constexpr int kStartUpWindowsDefault = 3;
-
 struct FormDescription {
     std::string_view name;
     std::wstring_view caption;
-    OleColor backColor = SystemColor(15);
-    OleColor foreColor = SystemColor(18);
-    int windowState = kWindowStateNormal;
-    int scaleMode = kScaleModePixel;  // the only scale this runtime offers
+    OleColor backColor = kColorButtonFace;
+    OleColor foreColor = kColorButtonText;
+    WindowState windowState = WindowState::Normal;
+    ScaleMode scaleMode = ScaleMode::Pixel;
     bool autoRedraw = false;
     int clientWidth = 0;  // when neither maximised nor minimised
     int clientHeight = 0;
-    int startUpPosition = kStartUpWindowsDefault;
+    StartUpPosition startUpPosition = StartUpPosition::WindowsDefault;
     int icon = kNoResource;  // icon group resource
     std::span<const ControlDescription> controls;
     FormHandler onLoad = nullptr;

@@ -1,4 +1,9 @@
-// A window built from its description, with its controls, control arrays and persistent image.
+// A window built from its description, with its controls, control arrays and persistent image, as
+// handlers see it.
+//
+// <windows.h> stays out of this header: handlers see only the runtime's own types, and Win32 stays
+// inside the engine. Building, showing and the message routing are private; the window classes, the
+// start routine and the runtime's own tests reach them through FormInternals.h.
 #pragma once
 
 #include <cstdint>
@@ -11,29 +16,26 @@
 #include "RuntimeError.h"
 
 struct HWND__;
-struct HDC__;
-struct HBITMAP__;
 
 namespace runtime {
 
+class FocusOrder;
+class PersistentImage;
+class PictureBox;
 class ResourceCache;
 
 class Form {
   public:
-    // Builds the window, hidden, and then its controls in row order. Load has not run yet.
-    static std::unique_ptr<Form> Build(const FormDescription& description);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     const FormDescription& Description() const { return description_; }
-    HWND__* Handle() const { return handle_; }
 
     // The control array or single control of that name; an unknown name is a fault of the
     // program's own description and is reported as such.
     ControlArray& Array(std::string_view name);
     Control& Item(std::string_view name);
-    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
     // Draws from (x1, y1) to (x2, y2), both ends included, one pixel wide, into the persistent
     // image when AutoRedraw is on, else straight onto the window. Flags: kLineColorGiven takes
@@ -41,41 +43,36 @@ class Form {
     static constexpr int kLineColorGiven = 4;
     Status Line(int flags, Single x1, Single y1, Single x2, Single y2, OleColor color);
 
-    // Raises Load once, then shows the window as its WindowState says, focus on tab order 0.
-    void LoadAndShow();
-    // Moves the keyboard focus to the next control in tab order, or the previous one.
-    void MoveFocus(bool backwards);
-
-    // The window that ends the program when it is gone.
-    void EndProgramWhenClosed() { endsProgram_ = true; }
-
-    // Window procedure work, called by the runtime's message routing.
-    void Attach(HWND__* handle) { handle_ = handle; }
-    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-
   private:
+    friend struct FormInternals;
+
     explicit Form(const FormDescription& description);
     void CreateWindowFromDescription();
+    void SetIcons();
     void CreateControls();
-    void CreateImage(int width, int height);
-    void GrowImage(int width, int height);
-    void Paint();
-    void ReflectCommand(HWND__* source, unsigned code);
-    std::vector<HWND__*> TabOrder() const;
-    HWND__* FirstInTabOrder() const;
+    void CreateToolTip();
+    void AddToArray(Control& control);
+    void LoadAndShow();
+    void MoveFocus(bool backwards);
+
+    std::intptr_t HandleMessage(HWND__* window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam);
+    std::intptr_t OnPaint();
+    std::intptr_t OnSize(int width, int height);
+    std::intptr_t OnCommand(HWND__* source, unsigned code);
+    void OnActivate(unsigned state);
+    bool RestoreFocus();
+    void OnDestroy();
 
     const FormDescription& description_;
     HWND__* handle_ = nullptr;
     HWND__* toolTip_ = nullptr;
-    HWND__* lastFocus_ = nullptr;
     std::unique_ptr<ResourceCache> resources_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<PictureBox>> pictureBoxes_;
     std::vector<std::unique_ptr<ControlArray>> arrays_;
-    HDC__* imageDc_ = nullptr;
-    HBITMAP__* image_ = nullptr;
-    HBITMAP__* oldImage_ = nullptr;
-    int imageWidth_ = 0;
-    int imageHeight_ = 0;
+    std::unique_ptr<FocusOrder> focus_;
+    std::unique_ptr<PersistentImage> image_;
     bool endsProgram_ = false;
 };
 

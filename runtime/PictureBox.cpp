@@ -1,18 +1,10 @@
 #include "PictureBox.h"
 
-#include <windows.h>
-
-#include "Control.h"
-#include "Form.h"
-#include "OleColor.h"
+#include "Gdi.h"
 #include "Program.h"
 
 namespace runtime {
 namespace {
-
-Control* ControlOf(HWND window) {
-    return reinterpret_cast<Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 Integer ShiftState(WPARAM keys) {
     int shift = 0;
@@ -22,102 +14,96 @@ Integer ShiftState(WPARAM keys) {
     return shift;
 }
 
-void Paint(HWND window, Control& control) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    HBRUSH background = CreateSolidBrush(ToColorRef(control.Row().backColor));
-    FillRect(dc, &paint.rcPaint, background);
-    DeleteObject(background);
-    if (HBITMAP picture = control.Picture()) {
-        BITMAP info;
-        GetObjectW(picture, sizeof info, &info);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, picture);
-        BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+}  // namespace
+
+LRESULT PictureBox::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCCREATE:
+            control_.Attach(window);
+            break;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel; erasing first would flicker
+        case WM_PAINT:
+            return OnPaint(window);
+        case WM_SETCURSOR:
+            if (OnSetCursor(LOWORD(lParam))) return TRUE;
+            break;
+        case WM_LBUTTONDOWN:
+            return OnMouseDown(window, 1, wParam, lParam);
+        case WM_RBUTTONDOWN:
+            return OnMouseDown(window, 2, wParam, lParam);
+        case WM_MBUTTONDOWN:
+            return OnMouseDown(window, 4, wParam, lParam);
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            return OnMouseUp(window, wParam);
+        case WM_NCLBUTTONDOWN:
+        case WM_SYSCOMMAND:
+            return PassToSystem(window, message, wParam, lParam);
+        case WM_WINDOWPOSCHANGING:
+            OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
+            break;
+        case WM_NCDESTROY:
+            control_.Attach(nullptr);
+            break;
     }
-    EndPaint(window, &paint);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void MouseDown(HWND window, Control& control, int button, WPARAM keys, LPARAM position) {
+LRESULT PictureBox::OnPaint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    FillWithColor(dc, paint.rcPaint, control_.Row().backColor);
+    if (picture_ != nullptr) {
+        BITMAP info;
+        GetObjectW(picture_, sizeof info, &info);
+        MemoryDc source(dc);
+        Selection selected(source.Get(), picture_);
+        BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
+    }
+    EndPaint(window, &paint);
+    return 0;
+}
+
+bool PictureBox::OnSetCursor(WORD hitTest) {
+    if (hitTest != HTCLIENT || cursor_ == nullptr) return false;
+    SetCursor(cursor_);
+    return true;
+}
+
+LRESULT PictureBox::OnMouseDown(HWND window, int button, WPARAM keys, LPARAM position) {
     SetFocus(window);
     // Held until the button is released, unless a handler releases it first.
     SetCapture(window);
-    if (!control.Row().onMouseDown) return;
+    if (!control_.Row().onMouseDown) return 0;
     MouseEvent event{.button = button,
                      .shift = ShiftState(keys),
                      .x = static_cast<Single>(static_cast<short>(LOWORD(position))),
                      .y = static_cast<Single>(static_cast<short>(HIWORD(position)))};
-    Dispatch([&] { control.Row().onMouseDown(control.Owner(), control.Row().index, event); });
+    Dispatch([&] { control_.Row().onMouseDown(control_.Owner(), control_.Row().index, event); });
+    return 0;
 }
 
-void MouseUp(HWND window, WPARAM keys) {
+LRESULT PictureBox::OnMouseUp(HWND window, WPARAM keys) {
     if (GetCapture() == window && !(keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
+    return 0;
 }
 
 // The system's move loop runs inside this call and the call returns only once the loop is over, also
 // after what the loop does on its way out: Wine's, ended by Escape, moves the window back after
 // WM_EXITSIZEMOVE and raises it as it does so.
-LRESULT PassToSystem(HWND window, Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
-    control.EnterSystemMove();
+LRESULT PictureBox::PassToSystem(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    EnterSystemMove();
     const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-    control.LeaveSystemMove();
+    LeaveSystemMove();
     return result;
 }
 
-}  // namespace
-
-LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    Control* control = ControlOf(window);
-    if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    switch (message) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT:
-            Paint(window, *control);
-            return 0;
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) == HTCLIENT && control->Cursor() != nullptr) {
-                SetCursor(control->Cursor());
-                return TRUE;
-            }
-            break;
-        case WM_LBUTTONDOWN:
-            MouseDown(window, *control, 1, wParam, lParam);
-            return 0;
-        case WM_RBUTTONDOWN:
-            MouseDown(window, *control, 2, wParam, lParam);
-            return 0;
-        case WM_MBUTTONDOWN:
-            MouseDown(window, *control, 4, wParam, lParam);
-            return 0;
-        case WM_LBUTTONUP:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONUP:
-            MouseUp(window, wParam);
-            return 0;
-        case WM_NCLBUTTONDOWN:
-        case WM_SYSCOMMAND:
-            return PassToSystem(window, *control, message, wParam, lParam);
-        case WM_WINDOWPOSCHANGING:
-            // The stacking order is fixed when the window is built; a move loop that raises the
-            // window it carries (Wine's does) must not change it.
-            if (control->InSystemMove()) reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOZORDER;
-            break;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-            control->Attach(nullptr);
-            break;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+void PictureBox::OnWindowPosChanging(WINDOWPOS& position) {
+    // The stacking order is fixed when the window is built; a move loop that raises the window it
+    // carries (Wine's does) must not change it.
+    if (InSystemMove()) position.flags |= SWP_NOZORDER;
 }
 
 }  // namespace runtime

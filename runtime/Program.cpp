@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "Form.h"
+#include "FormInternals.h"
+#include "WindowClasses.h"
 
 namespace runtime {
 namespace {
@@ -21,15 +22,17 @@ bool gEnding = false;
 }
 
 bool IsForForm(const MSG& message, const Form& form) {
-    return form.Handle() != nullptr &&
-           (message.hwnd == form.Handle() || IsChild(form.Handle(), message.hwnd));
+    HWND window = FormInternals::Handle(form);
+    return window != nullptr && (message.hwnd == window || IsChild(window, message.hwnd));
 }
 
 void RunMessageLoop(Form& form) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab is caught here, not by IsDialogMessage: the dialog manager walks the stacking order,
+        // and the tab order differs from it.
         if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && IsForForm(message, form)) {
-            form.MoveFocus(GetKeyState(VK_SHIFT) < 0);
+            FormInternals::MoveFocus(form, GetKeyState(VK_SHIFT) < 0);
             continue;
         }
         TranslateMessage(&message);
@@ -62,9 +65,10 @@ void ReportInternalFault(std::wstring_view what) {
 void ThunRTMain(const ProjectDescription& project) {
     gProject = &project;
     if (project.startUpForm == nullptr || project.threads != 1) ReportInternalFault(L"工程描述无效");
-    std::unique_ptr<Form> form = Form::Build(*project.startUpForm);
-    form->EndProgramWhenClosed();
-    form->LoadAndShow();
+    RegisterWindowClasses();
+    std::unique_ptr<Form> form = FormInternals::Build(*project.startUpForm);
+    FormInternals::EndProgramWhenClosed(*form);
+    FormInternals::LoadAndShow(*form);
     RunMessageLoop(*form);
     End();
 }

@@ -21,4 +21,10 @@ constexpr OleColor Rgb(int r, int g, int b) {
     return static_cast<OleColor>(r) | static_cast<OleColor>(g) << 8 | static_cast<OleColor>(b) << 16;
 }
 
+// The system colours that descriptions name, by their index in the system's colour table.
+inline constexpr OleColor kColorWindow = SystemColor(5);
+inline constexpr OleColor kColorWindowText = SystemColor(8);
+inline constexpr OleColor kColorButtonFace = SystemColor(15);
+inline constexpr OleColor kColorButtonText = SystemColor(18);
+
 }  // namespace runtime

@@ -6,7 +6,8 @@ namespace runtime {
 inline constexpr wchar_t kFormClass[] = L"LumavikForm";
 inline constexpr wchar_t kPictureBoxClass[] = L"LumavikPictureBox";
 
-// Registers both classes once per process; a failure ends the program.
+// Registers both classes, and the common controls the forms use. Called once per process, before
+// the first form is built; a failure ends the program.
 void RegisterWindowClasses();
 
 }  // namespace runtime

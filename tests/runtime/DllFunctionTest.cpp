@@ -10,21 +10,13 @@
 
 #include "runtime/RuntimeError.h"
 #include "runtime/SystemLibrary.h"
+#include "tests/support/RaisedError.h"
 
 using runtime::DllFunction;
 using runtime::ErrorNumber;
-using runtime::RuntimeError;
+using testsupport::RaisedError;
 
 namespace {
-
-ErrorNumber BindError(std::wstring_view library, const char* entryPoint) {
-    try {
-        runtime::BindDllFunction(library, entryPoint);
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return static_cast<ErrorNumber>(0);
-}
 
 TEST(DllFunction, BindsOnFirstCallAndCallsTheRealFunction) {
     DllFunction<std::intptr_t()> getDesktopWindow{L"user32", "GetDesktopWindow"};
@@ -41,12 +33,7 @@ TEST(DllFunction, PassesArgumentsByValue) {
 
 TEST(DllFunction, FailedBindingIsARunTimeErrorAndStaysUnbound) {
     DllFunction<int()> missing{L"user32", "NoSuchFunctionAnywhere"};
-    try {
-        missing();
-        FAIL();
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::DllEntryPointMissing);
-    }
+    EXPECT_EQ(RaisedError([&] { missing(); }), ErrorNumber::DllEntryPointMissing);
     EXPECT_FALSE(missing.IsBound());
 }
 
@@ -59,7 +46,9 @@ struct BadBinding {
 class DllBindingErrors : public testing::TestWithParam<BadBinding> {};
 
 TEST_P(DllBindingErrors, AreRunTimeErrors) {
-    EXPECT_EQ(BindError(GetParam().library, GetParam().entryPoint), GetParam().expected);
+    const BadBinding& binding = GetParam();
+    EXPECT_EQ(RaisedError([&] { runtime::BindDllFunction(binding.library, binding.entryPoint); }),
+              binding.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +71,8 @@ TEST(DllFunction, ALibraryPlantedBesideTheProgramIsNeverLoaded) {
     FreeLibrary(plain);
     ASSERT_EQ(GetModuleHandleW(kPlanted), nullptr);
 
-    EXPECT_EQ(BindError(L"lumavik_planted", "PlantedFunction"), ErrorNumber::DllLoadFailed);
+    EXPECT_EQ(RaisedError([] { runtime::BindDllFunction(L"lumavik_planted", "PlantedFunction"); }),
+              ErrorNumber::DllLoadFailed);
     EXPECT_EQ(GetModuleHandleW(kPlanted), nullptr);
 }
 

@@ -5,20 +5,12 @@
 
 #include "runtime/Math.h"
 #include "runtime/RuntimeError.h"
+#include "tests/support/RaisedError.h"
 
 using runtime::ErrorNumber;
-using runtime::RuntimeError;
+using testsupport::RaisedError;
 
 namespace {
-
-ErrorNumber RaisedBy(auto&& body) {
-    try {
-        body();
-    } catch (const RuntimeError& error) {
-        return error.Number();
-    }
-    return static_cast<ErrorNumber>(0);
-}
 
 TEST(ErrorTrap, LeavesTheBodyAtTheErrorAndGoesOnAfterIt) {
     int reached = 0;
@@ -44,16 +36,16 @@ TEST(ErrorTrap, LetsOtherExceptionsThrough) {
 
 TEST(Status, FailureRaisesTheErrorItNames) {
     EXPECT_NO_THROW(runtime::Check(runtime::kStatusOk));
-    EXPECT_EQ(RaisedBy([] { runtime::Check(static_cast<int>(ErrorNumber::InvalidProcedureCall)); }),
+    EXPECT_EQ(RaisedError([] { runtime::Check(static_cast<int>(ErrorNumber::InvalidProcedureCall)); }),
               ErrorNumber::InvalidProcedureCall);
 }
 
 TEST(FloatingPoint, FaultsAreRunTimeErrors) {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(RaisedBy([] { runtime::Sqr(-0.5); }), ErrorNumber::InvalidProcedureCall);
-    EXPECT_EQ(RaisedBy([] { runtime::Sqr(std::nan("")); }), ErrorNumber::InvalidProcedureCall);
-    EXPECT_EQ(RaisedBy([&] { runtime::CheckFinite(inf); }), ErrorNumber::Overflow);
-    EXPECT_EQ(RaisedBy([&] { runtime::Sqr(inf); }), ErrorNumber::Overflow);
+    EXPECT_EQ(RaisedError([] { runtime::Sqr(-0.5); }), ErrorNumber::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([] { runtime::Sqr(std::nan("")); }), ErrorNumber::InvalidProcedureCall);
+    EXPECT_EQ(RaisedError([&] { runtime::CheckFinite(inf); }), ErrorNumber::Overflow);
+    EXPECT_EQ(RaisedError([&] { runtime::Sqr(inf); }), ErrorNumber::Overflow);
     EXPECT_DOUBLE_EQ(runtime::Sqr(400.0), 20.0);
     EXPECT_DOUBLE_EQ(runtime::Sqr(0.0), 0.0);
 }

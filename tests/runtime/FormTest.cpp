@@ -10,16 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "runtime/FormInternals.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/WindowClasses.h"
+#include "tests/support/RaisedError.h"
 
 using runtime::ControlDescription;
 using runtime::ControlKind;
 using runtime::Form;
+using runtime::FormInternals;
 using runtime::Integer;
 using runtime::MouseEvent;
 
 namespace {
+
+// The start routine registers the window classes once per process; these tests build forms without it.
+class WindowClasses : public testing::Environment {
+    void SetUp() override { runtime::RegisterWindowClasses(); }
+};
+testing::Environment* const gWindowClasses = testing::AddGlobalTestEnvironment(new WindowClasses);
 
 struct Recorded {
     std::vector<std::string> events;
@@ -31,7 +40,7 @@ Recorded gRecorded;
 
 void OnLoad(Form& me) {
     gRecorded.events.push_back("Load");
-    if (!IsWindowVisible(me.Handle())) ++gRecorded.loadsWhileHidden;
+    if (!IsWindowVisible(FormInternals::Handle(me))) ++gRecorded.loadsWhileHidden;
 }
 void OnOkClick(Form&) {
     gRecorded.events.push_back("Ok.Click");
@@ -61,7 +70,7 @@ constexpr ControlDescription kRows[] = {
      .height = 40,
      .tabIndex = 0,
      .toolTipText = L"提示",
-     .borderStyle = 0,
+     .borderStyle = runtime::BorderStyle::None,
      .onMouseDown = OnBoxMouseDown},
     {.kind = ControlKind::PictureBox,
      .name = "Box",
@@ -71,7 +80,7 @@ constexpr ControlDescription kRows[] = {
      .width = 50,
      .height = 40,
      .tabIndex = 2,
-     .borderStyle = 0,
+     .borderStyle = runtime::BorderStyle::None,
      .onMouseDown = OnBoxMouseDown},
     {.kind = ControlKind::CommandButton,
      .name = "Cancel",
@@ -97,7 +106,7 @@ const runtime::FormDescription kDescription{
     .autoRedraw = true,
     .clientWidth = 400,
     .clientHeight = 300,
-    .startUpPosition = runtime::kStartUpManual,
+    .startUpPosition = runtime::StartUpPosition::Manual,
     .controls = kRows,
     .onLoad = OnLoad,
 };
@@ -133,22 +142,23 @@ class FormTest : public testing::Test {
   protected:
     void SetUp() override {
         gRecorded = {};
-        form = Form::Build(kDescription);
-        form->LoadAndShow();
-        SetForegroundWindow(form->Handle());
+        form = FormInternals::Build(kDescription);
+        FormInternals::LoadAndShow(*form);
+        SetForegroundWindow(Window());
         Pump();
     }
     void TearDown() override {
         form.reset();
         Pump();
     }
-    HWND Child(int row) const { return form->Controls()[row]->Handle(); }
+    HWND Window() const { return FormInternals::Handle(*form); }
+    HWND Child(int row) const { return FormInternals::Handle(*FormInternals::Controls(*form)[row]); }
     COLORREF ScreenPixel(int x, int y) {
-        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Pump();
-        HDC dc = GetDC(form->Handle());
+        HDC dc = GetDC(Window());
         COLORREF pixel = GetPixel(dc, x, y);
-        ReleaseDC(form->Handle(), dc);
+        ReleaseDC(Window(), dc);
         return pixel;
     }
 
@@ -157,7 +167,7 @@ class FormTest : public testing::Test {
 
 TEST_F(FormTest, CreatesControlsInRowOrderWithTheFirstOnTop) {
     std::vector<HWND> stacking;
-    for (HWND child = GetWindow(form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         stacking.push_back(child);
     ASSERT_EQ(stacking.size(), std::size(kRows));
     for (std::size_t row = 0; row < stacking.size(); ++row) EXPECT_EQ(stacking[row], Child(row)) << row;
@@ -179,12 +189,12 @@ TEST_F(FormTest, EachControlHasItsClassCaptionAndRectangle) {
 }
 
 TEST_F(FormTest, WindowHasCaptionClientSizeAndSizableFrame) {
-    EXPECT_EQ(TextOf(form->Handle()), L"测试");
+    EXPECT_EQ(TextOf(Window()), L"测试");
     RECT client;
-    GetClientRect(form->Handle(), &client);
+    GetClientRect(Window(), &client);
     EXPECT_EQ(client.right, 400);
     EXPECT_EQ(client.bottom, 300);
-    const LONG style = GetWindowLongW(form->Handle(), GWL_STYLE);
+    const LONG style = GetWindowLongW(Window(), GWL_STYLE);
     EXPECT_TRUE(style & WS_THICKFRAME);
     EXPECT_TRUE(style & WS_MAXIMIZEBOX);
     EXPECT_TRUE(style & WS_SYSMENU);
@@ -193,20 +203,16 @@ TEST_F(FormTest, WindowHasCaptionClientSizeAndSizableFrame) {
 TEST_F(FormTest, LoadRunsOnceBeforeTheWindowShows) {
     EXPECT_EQ(gRecorded.events, std::vector<std::string>{"Load"});
     EXPECT_EQ(gRecorded.loadsWhileHidden, 1);
-    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    EXPECT_TRUE(IsWindowVisible(Window()));
 }
 
 TEST_F(FormTest, ControlArraysFindCopiesByIndex) {
-    EXPECT_EQ(form->Array("Box")(0).Handle(), Child(2));
-    EXPECT_EQ(form->Array("Box")(1).Handle(), Child(1));
-    for (int missing : {-1, 2, 32767}) {
-        try {
-            form->Array("Box")(missing);
-            FAIL() << missing;
-        } catch (const runtime::RuntimeError& error) {
-            EXPECT_EQ(error.Number(), runtime::ErrorNumber::ControlArrayElementMissing);
-        }
-    }
+    EXPECT_EQ(FormInternals::Handle(form->Array("Box")(0)), Child(2));
+    EXPECT_EQ(FormInternals::Handle(form->Array("Box")(1)), Child(1));
+    for (int missing : {-1, 2, 32767})
+        EXPECT_EQ(testsupport::RaisedError([&] { form->Array("Box")(missing); }),
+                  runtime::ErrorNumber::ControlArrayElementMissing)
+            << missing;
 }
 
 TEST_F(FormTest, LeftTopAndMoveChangeOnlyWhatTheyName) {
@@ -218,7 +224,7 @@ TEST_F(FormTest, LeftTopAndMoveChangeOnlyWhatTheyName) {
     EXPECT_EQ(box.Left(), -30.0f);
     EXPECT_EQ(box.Top(), 77.0f);
     box.Move(120, 33.0f);
-    const RECT rect = ClientRectOf(box.Handle());
+    const RECT rect = ClientRectOf(FormInternals::Handle(box));
     EXPECT_EQ(rect.left, 120);
     EXPECT_EQ(rect.top, 33);
     EXPECT_EQ(rect.right - rect.left, 50);
@@ -287,12 +293,12 @@ TEST_F(FormTest, FocusStartsAtTabOrderZeroAndTabWalksTheTabOrder) {
     // Tab order 0, 1, 2, 3, 4 are rows 1, 3, 2, 0, 4.
     const int forward[] = {3, 2, 0, 4, 1};
     for (int row : forward) {
-        form->MoveFocus(false);
+        FormInternals::MoveFocus(*form, false);
         EXPECT_EQ(GetFocus(), Child(row)) << row;
     }
     const int backward[] = {4, 0, 2, 3, 1};
     for (int row : backward) {
-        form->MoveFocus(true);
+        FormInternals::MoveFocus(*form, true);
         EXPECT_EQ(GetFocus(), Child(row)) << row;
     }
 }
@@ -319,11 +325,11 @@ TEST_F(FormTest, LineRejectsUnknownFlagsAndNonFiniteCoordinates) {
 TEST_F(FormTest, PersistentImageSurvivesShrinkingAndGrowing) {
     ASSERT_EQ(form->Line(4, 390, 290, 395, 290, 0), runtime::kStatusOk);
     RECT frame;
-    GetWindowRect(form->Handle(), &frame);
-    SetWindowPos(form->Handle(), nullptr, 0, 0, 150, 120, SWP_NOMOVE | SWP_NOZORDER);
+    GetWindowRect(Window(), &frame);
+    SetWindowPos(Window(), nullptr, 0, 0, 150, 120, SWP_NOMOVE | SWP_NOZORDER);
     Pump();
-    SetWindowPos(form->Handle(), nullptr, 0, 0, frame.right - frame.left + 300,
-                 frame.bottom - frame.top + 300, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(Window(), nullptr, 0, 0, frame.right - frame.left + 300, frame.bottom - frame.top + 300,
+                 SWP_NOMOVE | SWP_NOZORDER);
     Pump();
     EXPECT_EQ(ScreenPixel(390, 290), RGB(0, 0, 0));
     EXPECT_EQ(ScreenPixel(395, 290), RGB(0, 0, 0));
@@ -358,7 +364,7 @@ void CALLBACK RunInsideTheLoop(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
     const std::vector<HWND> before = [&] {
         std::vector<HWND> order;
-        for (HWND child = GetWindow(form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             order.push_back(child);
         return order;
     }();
@@ -370,7 +376,7 @@ TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
         Pump();
         EXPECT_EQ(gLoop.raised, std::vector<bool>(depth + 1, false)) << "a raise went through in a loop";
         std::vector<HWND> after;
-        for (HWND child = GetWindow(form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             after.push_back(child);
         EXPECT_EQ(after, before);
     }

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "runtime/RuntimeError.h"
+#include "tests/support/RaisedError.h"
 
 using runtime::ErrorNumber;
 using runtime::Integer;
-using runtime::RuntimeError;
 
 namespace {
 
@@ -27,12 +27,7 @@ TEST_P(IntegerArithmetic, GivesTheResultOrRaisesOverflow) {
         EXPECT_EQ(c.compute().Value(), c.expected) << c.what;
         return;
     }
-    try {
-        c.compute();
-        FAIL() << c.what << " did not raise";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::Overflow) << c.what;
-    }
+    EXPECT_EQ(testsupport::RaisedError(c.compute), ErrorNumber::Overflow) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
