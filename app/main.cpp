@@ -5,6 +5,10 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     static const runtime::ProjectDescription kProject{
-        .title = L"Lumavik", .startUpForm = &frmVelmo, .threads = 1, .locale = 0x0804};
+        .title = L"Lumavik",
+        .startUpForm = &frmVelmo,
+        .threads = 1,
+        .locale = 0x0804,  // Chinese (PRC)
+    };
     runtime::ThunRTMain(kProject);
 }

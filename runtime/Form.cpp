@@ -91,7 +91,7 @@ Status Form::Line(int flags, Single x1, Single y1, Single x2, Single y2, OleColo
     const POINT to{std::lround(x2), std::lround(y2)};
     HDC dc = description_.autoRedraw ? image_->Dc() : GetDC(handle_);
     {
-        SolidPen pen(ink);
+        OwnedPen pen(CreatePen(PS_SOLID, 1, ink));
         Selection selected(dc, pen.Get());
         MoveToEx(dc, from.x, from.y, nullptr);
         LineTo(dc, to.x, to.y);

@@ -1,5 +1,5 @@
-// GDI helpers of the engine: stored colours resolved for GDI, and device contexts and selections
-// that free themselves at the end of their scope.
+// GDI helpers of the engine: stored colours resolved for GDI, and handles and selections that free
+// themselves at the end of their scope.
 #pragma once
 
 #include <windows.h>
@@ -14,35 +14,28 @@ inline COLORREF ToColorRef(OleColor color) {
     return static_cast<COLORREF>(color & 0xFFFFFF);
 }
 
+// A GDI handle, freed at the end of its scope by the function that frees its kind.
+template <class Handle, auto Free>
+class Owned {
+  public:
+    explicit Owned(Handle handle) : handle_(handle) {}
+    ~Owned() { Free(handle_); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    Handle Get() const { return handle_; }
+
+  private:
+    Handle handle_;
+};
+
+using OwnedDc = Owned<HDC, DeleteDC>;
+using OwnedPen = Owned<HPEN, DeleteObject>;
+using OwnedBrush = Owned<HBRUSH, DeleteObject>;
+
 inline void FillWithColor(HDC dc, const RECT& area, OleColor color) {
-    HBRUSH brush = CreateSolidBrush(ToColorRef(color));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    OwnedBrush brush(CreateSolidBrush(ToColorRef(color)));
+    FillRect(dc, &area, brush.Get());
 }
-
-class MemoryDc {
-  public:
-    explicit MemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {}
-    ~MemoryDc() { DeleteDC(dc_); }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Get() const { return dc_; }
-
-  private:
-    HDC dc_;
-};
-
-class SolidPen {
-  public:
-    explicit SolidPen(COLORREF ink) : pen_(CreatePen(PS_SOLID, 1, ink)) {}
-    ~SolidPen() { DeleteObject(pen_); }
-    SolidPen(const SolidPen&) = delete;
-    SolidPen& operator=(const SolidPen&) = delete;
-    HPEN Get() const { return pen_; }
-
-  private:
-    HPEN pen_;
-};
 
 // An object selected into a device context; the one it replaced goes back in at the end.
 class Selection {

@@ -58,7 +58,7 @@ LRESULT PictureBox::OnPaint(HWND window) {
     if (picture_ != nullptr) {
         BITMAP info;
         GetObjectW(picture_, sizeof info, &info);
-        MemoryDc source(dc);
+        OwnedDc source(CreateCompatibleDC(dc));
         Selection selected(source.Get(), picture_);
         BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
     }

@@ -131,6 +131,13 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+std::vector<HWND> StackingOf(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
 RECT ClientRectOf(HWND child) {
     RECT rect;
     GetWindowRect(child, &rect);
@@ -166,9 +173,7 @@ class FormTest : public testing::Test {
 };
 
 TEST_F(FormTest, CreatesControlsInRowOrderWithTheFirstOnTop) {
-    std::vector<HWND> stacking;
-    for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        stacking.push_back(child);
+    const std::vector<HWND> stacking = StackingOf(Window());
     ASSERT_EQ(stacking.size(), std::size(kRows));
     for (std::size_t row = 0; row < stacking.size(); ++row) EXPECT_EQ(stacking[row], Child(row)) << row;
 }
@@ -362,12 +367,7 @@ void CALLBACK RunInsideTheLoop(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
-    const std::vector<HWND> before = [&] {
-        std::vector<HWND> order;
-        for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            order.push_back(child);
-        return order;
-    }();
+    const std::vector<HWND> before = StackingOf(Window());
     for (int depth : {0, 1, 2}) {
         SCOPED_TRACE(depth);
         gLoop = {.box = Child(2), .depth = depth};
@@ -375,10 +375,7 @@ TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
         SendMessageW(gLoop.box, WM_NCLBUTTONDOWN, HTCAPTION, 0);
         Pump();
         EXPECT_EQ(gLoop.raised, std::vector<bool>(depth + 1, false)) << "a raise went through in a loop";
-        std::vector<HWND> after;
-        for (HWND child = GetWindow(Window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            after.push_back(child);
-        EXPECT_EQ(after, before);
+        EXPECT_EQ(StackingOf(Window()), before);
     }
     // Outside any loop the stacking order is the program's own to change.
     SetWindowPos(Child(2), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
