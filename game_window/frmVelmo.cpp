@@ -146,6 +146,7 @@ void Pic1_MouseDown(Form& me, Integer index, const MouseEvent& event) {
 }  // namespace
 }  // namespace lumavik
 
+// The app names the window as stored, outside the game's namespace.
 using lumavik::Form_Load;
 using lumavik::kControls;
 
