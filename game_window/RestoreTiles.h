@@ -3,19 +3,32 @@
 
 #include <string_view>
 
+#include "BoardGeometry.h"
 #include "runtime/Types.h"
 
-template <class FormT>
+namespace lumavik {
+
+template <class T>
+concept RestorableTile = requires(T& tile, runtime::Single at) {
+    tile.SetTop(at);
+    tile.SetLeft(at);
+};
+
+template <class T>
+concept RestorableForm = requires(T& me, std::string_view array, runtime::Integer index) {
+    { me.Array(array)(index) } -> RestorableTile;
+};
+
+template <RestorableForm FormT>
 void RestoreTiles(FormT& me) {
-    struct Home {
-        std::string_view array;
-        runtime::Single top;
-    };
-    constexpr Home kHomes[] = {{"Pic1", 14}, {"Pic2", 118}, {"Pic3", 224}, {"Pic4", 328}, {"Pic5", 434}};
+    constexpr std::string_view kArrays[] = {"Pic1", "Pic2", "Pic3", "Pic4", "Pic5"};
     for (runtime::Integer i = 0; i <= 4; i += 1) {
-        for (const Home& home : kHomes) {
-            me.Array(home.array)(i).SetTop(home.top);
-            me.Array(home.array)(i).SetLeft(22);
+        for (int kind = 1; kind <= 5; ++kind) {
+            const std::string_view array = kArrays[kind - 1];
+            me.Array(array)(i).SetTop(TrayHome::Top(kind));
+            me.Array(array)(i).SetLeft(TrayHome::kLeft);
         }
     }
 }
+
+}  // namespace lumavik

@@ -3,16 +3,37 @@
 // Every run-time error ends the press quietly; what was done before it stays done.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string_view>
 
+#include "BoardGeometry.h"
 #include "SnapToGrid.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Types.h"
 
+namespace lumavik {
+
 inline constexpr runtime::Long kWmNcLButtonDown = 0xA1;
 inline constexpr runtime::Long kHtCaption = 2;
 
-template <class FormT, class User32T>
+template <class T>
+concept DraggableTile = SnappableTile<T> && requires(T& tile) {
+    { tile.hWnd() } -> std::convertible_to<std::intptr_t>;
+};
+
+template <class T>
+concept DraggableForm = requires(T& me, std::string_view array, runtime::Integer index) {
+    { me.Array(array)(index) } -> DraggableTile;
+};
+
+template <class T>
+concept MoveLoopFunctions = requires(T& user32, std::intptr_t window) {
+    user32.ReleaseCapture();
+    user32.SendMessageA(window, kWmNcLButtonDown, kHtCaption, 0);
+};
+
+template <DraggableForm FormT, MoveLoopFunctions User32T>
 void DragTile(FormT& me, std::string_view array, runtime::Integer index, runtime::Integer button,
               User32T& user32) {
     runtime::RunTrapped([&] {
@@ -21,7 +42,8 @@ void DragTile(FormT& me, std::string_view array, runtime::Integer index, runtime
             // Comes back once the left button is up and the loop has let the tile go.
             user32.SendMessageA(me.Array(array)(index).hWnd(), kWmNcLButtonDown, kHtCaption, 0);
         }
-        const runtime::Integer radius = 20;
-        SnapTileToGrid(me.Array(array)(index), radius);
+        SnapTileToGrid(me.Array(array)(index), BoardGeometry::kSnapRadius);
     });
 }
+
+}  // namespace lumavik

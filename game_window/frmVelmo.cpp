@@ -2,6 +2,7 @@
 // their stacking order (first row on top); then the handlers in the order of the table.
 #include "frmVelmo.h"
 
+#include "BoardGeometry.h"
 #include "BoardGrid.h"
 #include "RestoreTiles.h"
 #include "TileDrag.h"
@@ -16,6 +17,7 @@ using runtime::Form;
 using runtime::Integer;
 using runtime::MouseEvent;
 
+namespace lumavik {
 namespace {
 
 void Form_Load(Form& me);
@@ -79,44 +81,42 @@ constexpr ControlDescription PictureBox(std::string_view name, int left, int top
 
 // clang-format off
 constexpr ControlDescription kControls[] = {
-    //            control     copy left top  width height tab
-    CommandButton("Command2",       686, 380, 87,  41,    26, L"退 出", Command2_Click),
-    CommandButton("Command1",       686, 264, 87,  41,    25, L"恢 复", Command1_Click),
-    Tile(         "Pic5",     4,    22,  434, 82,  82,    24, IDB_TILE5, Pic5_MouseDown),
-    Tile(         "Pic5",     3,    22,  434, 82,  82,    23, IDB_TILE5, Pic5_MouseDown),
-    Tile(         "Pic5",     2,    22,  434, 82,  82,    22, IDB_TILE5, Pic5_MouseDown),
-    Tile(         "Pic5",     1,    22,  434, 82,  82,    21, IDB_TILE5, Pic5_MouseDown),
-    Tile(         "Pic4",     4,    22,  328, 82,  82,    20, IDB_TILE4, Pic4_MouseDown),
-    Tile(         "Pic4",     3,    22,  328, 82,  82,    19, IDB_TILE4, Pic4_MouseDown),
-    Tile(         "Pic4",     2,    22,  328, 82,  82,    18, IDB_TILE4, Pic4_MouseDown),
-    Tile(         "Pic4",     1,    22,  328, 82,  82,    17, IDB_TILE4, Pic4_MouseDown),
-    Tile(         "Pic3",     4,    22,  224, 82,  82,    16, IDB_TILE3, Pic3_MouseDown),
-    Tile(         "Pic3",     3,    22,  224, 82,  82,    15, IDB_TILE3, Pic3_MouseDown),
-    Tile(         "Pic3",     2,    22,  224, 82,  82,    14, IDB_TILE3, Pic3_MouseDown),
-    Tile(         "Pic3",     1,    22,  224, 82,  82,    13, IDB_TILE3, Pic3_MouseDown),
-    Tile(         "Pic2",     4,    22,  118, 82,  82,    12, IDB_TILE2, Pic2_MouseDown),
-    Tile(         "Pic2",     3,    22,  118, 82,  82,    11, IDB_TILE2, Pic2_MouseDown),
-    Tile(         "Pic2",     2,    22,  118, 82,  82,    10, IDB_TILE2, Pic2_MouseDown),
-    Tile(         "Pic2",     1,    22,  118, 82,  82,     9, IDB_TILE2, Pic2_MouseDown),
-    Tile(         "Pic1",     4,    22,   14, 82,  82,     8, IDB_TILE1, Pic1_MouseDown),
-    Tile(         "Pic1",     3,    22,   14, 82,  82,     7, IDB_TILE1, Pic1_MouseDown),
-    Tile(         "Pic1",     2,    22,   14, 82,  82,     6, IDB_TILE1, Pic1_MouseDown),
-    Tile(         "Pic1",     1,    22,   14, 82,  82,     5, IDB_TILE1, Pic1_MouseDown),
-    Tile(         "Pic5",     0,    22,  434, 82,  82,     4, IDB_TILE5, Pic5_MouseDown),
-    Tile(         "Pic4",     0,    22,  328, 82,  82,     3, IDB_TILE4, Pic4_MouseDown),
-    Tile(         "Pic3",     0,    22,  224, 82,  82,     2, IDB_TILE3, Pic3_MouseDown),
-    Tile(         "Pic2",     0,    22,  118, 82,  82,     1, IDB_TILE2, Pic2_MouseDown),
-    Tile(         "Pic1",     0,    22,   14, 82,  82,     0, IDB_TILE1, Pic1_MouseDown),
-    PictureBox(   "Picture1",       150,  10, 550, 100,   27, IDB_RULES),
+    //            control     copy left             top               width      height     tab
+    CommandButton("Command2",      686,             380,              87,        41,        26, L"退 出", Command2_Click),
+    CommandButton("Command1",      686,             264,              87,        41,        25, L"恢 复", Command1_Click),
+    Tile(         "Pic5",     4,   TrayHome::kLeft, TrayHome::Top(5), kTileSize, kTileSize, 24, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic5",     3,   TrayHome::kLeft, TrayHome::Top(5), kTileSize, kTileSize, 23, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic5",     2,   TrayHome::kLeft, TrayHome::Top(5), kTileSize, kTileSize, 22, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic5",     1,   TrayHome::kLeft, TrayHome::Top(5), kTileSize, kTileSize, 21, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic4",     4,   TrayHome::kLeft, TrayHome::Top(4), kTileSize, kTileSize, 20, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic4",     3,   TrayHome::kLeft, TrayHome::Top(4), kTileSize, kTileSize, 19, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic4",     2,   TrayHome::kLeft, TrayHome::Top(4), kTileSize, kTileSize, 18, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic4",     1,   TrayHome::kLeft, TrayHome::Top(4), kTileSize, kTileSize, 17, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic3",     4,   TrayHome::kLeft, TrayHome::Top(3), kTileSize, kTileSize, 16, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic3",     3,   TrayHome::kLeft, TrayHome::Top(3), kTileSize, kTileSize, 15, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic3",     2,   TrayHome::kLeft, TrayHome::Top(3), kTileSize, kTileSize, 14, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic3",     1,   TrayHome::kLeft, TrayHome::Top(3), kTileSize, kTileSize, 13, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic2",     4,   TrayHome::kLeft, TrayHome::Top(2), kTileSize, kTileSize, 12, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic2",     3,   TrayHome::kLeft, TrayHome::Top(2), kTileSize, kTileSize, 11, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic2",     2,   TrayHome::kLeft, TrayHome::Top(2), kTileSize, kTileSize, 10, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic2",     1,   TrayHome::kLeft, TrayHome::Top(2), kTileSize, kTileSize,  9, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic1",     4,   TrayHome::kLeft, TrayHome::Top(1), kTileSize, kTileSize,  8, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic1",     3,   TrayHome::kLeft, TrayHome::Top(1), kTileSize, kTileSize,  7, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic1",     2,   TrayHome::kLeft, TrayHome::Top(1), kTileSize, kTileSize,  6, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic1",     1,   TrayHome::kLeft, TrayHome::Top(1), kTileSize, kTileSize,  5, IDB_TILE1, Pic1_MouseDown),
+    Tile(         "Pic5",     0,   TrayHome::kLeft, TrayHome::Top(5), kTileSize, kTileSize,  4, IDB_TILE5, Pic5_MouseDown),
+    Tile(         "Pic4",     0,   TrayHome::kLeft, TrayHome::Top(4), kTileSize, kTileSize,  3, IDB_TILE4, Pic4_MouseDown),
+    Tile(         "Pic3",     0,   TrayHome::kLeft, TrayHome::Top(3), kTileSize, kTileSize,  2, IDB_TILE3, Pic3_MouseDown),
+    Tile(         "Pic2",     0,   TrayHome::kLeft, TrayHome::Top(2), kTileSize, kTileSize,  1, IDB_TILE2, Pic2_MouseDown),
+    Tile(         "Pic1",     0,   TrayHome::kLeft, TrayHome::Top(1), kTileSize, kTileSize,  0, IDB_TILE1, Pic1_MouseDown),
+    PictureBox(   "Picture1",      150,             10,               550,       100,       27, IDB_RULES),
 };
 // clang-format on
 
 User32 gUser32;
 
 void Form_Load(Form& me) {
-    const Integer x = 200;
-    const Integer y = 120;
-    DrawBoardGrid(me, x, y);
+    DrawBoardGrid(me, BoardGeometry::kOriginX, BoardGeometry::kOriginY);
 }
 
 void Command2_Click(Form&) {
@@ -144,6 +144,11 @@ void Pic1_MouseDown(Form& me, Integer index, const MouseEvent& event) {
 }
 
 }  // namespace
+}  // namespace lumavik
+
+// The app names the window as stored, outside the game's namespace.
+using lumavik::Form_Load;
+using lumavik::kControls;
 
 const runtime::FormDescription frmVelmo{
     .name = "frmVelmo",

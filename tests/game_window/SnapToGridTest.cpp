@@ -2,53 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "FakeForm.h"
 #include "runtime/RuntimeError.h"
+#include "tests/support/RaisedError.h"
 
+using gamewindowtest::FakeForm;
+using gamewindowtest::FakeTile;
+using gamewindowtest::Point;
+using lumavik::SnapTileToGrid;
 using runtime::ErrorNumber;
 using runtime::Integer;
-using runtime::Single;
 
 namespace {
 
-struct Point {
-    Single x, y;
-    bool operator==(const Point&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Point& p) {
-    return out << "(" << p.x << "," << p.y << ")";
+// The tile a case snaps; the others stay in the tray.
+FakeTile& PlaceTile(FakeForm& form, Point start) {
+    FakeTile& tile = form.At("Pic1", 0);
+    tile.position = start;
+    return tile;
 }
-
-// A tile that records every move and counts every read of its position.
-struct FakeTile {
-    Point position;
-    std::vector<Point> moves;
-    int leftReads = 0;
-    int topReads = 0;
-    bool sizeGiven = false;
-    int failLeftAtRead = -1;
-    bool failMove = false;
-
-    Single Left() {
-        if (leftReads++ == failLeftAtRead) runtime::Raise(ErrorNumber::MethodFailed);
-        return position.x;
-    }
-    Single Top() {
-        ++topReads;
-        return position.y;
-    }
-    void Move(Single left, std::optional<Single> top = {}, std::optional<Single> width = {},
-              std::optional<Single> height = {}) {
-        if (failMove) runtime::Raise(ErrorNumber::InvalidPropertyValue);
-        sizeGiven = sizeGiven || width || height;
-        position = {left, top.value_or(position.y)};
-        moves.push_back(position);
-    }
-};
 
 struct SnapCase {
     const char* what;
@@ -61,7 +36,8 @@ class SnapTileToGridAt20 : public testing::TestWithParam<SnapCase> {};
 
 TEST_P(SnapTileToGridAt20, MovesOnlyTilesCloserThanTheRadius) {
     const SnapCase& c = GetParam();
-    FakeTile tile{c.start};
+    FakeForm form;
+    FakeTile& tile = PlaceTile(form, c.start);
     SnapTileToGrid(tile, Integer(20));
     EXPECT_EQ(tile.moves, c.moves);
     EXPECT_FALSE(tile.sizeGiven);
@@ -99,7 +75,8 @@ class SnapTileToGridRadius : public testing::TestWithParam<RadiusCase> {};
 
 TEST_P(SnapTileToGridRadius, ChainsOnlyAboveThePitch) {
     const RadiusCase& c = GetParam();
-    FakeTile tile{c.start};
+    FakeForm form;
+    FakeTile& tile = PlaceTile(form, c.start);
     SnapTileToGrid(tile, Integer(c.radius));
     EXPECT_EQ(tile.moves, c.moves);
 }
@@ -117,27 +94,21 @@ INSTANTIATE_TEST_SUITE_P(Radii, SnapTileToGridRadius,
                              RadiusCase{-5, {200, 120}, {}}));
 
 TEST(SnapTileToGrid, AnErrorFromMoveEndsTheScanAndPropagates) {
-    FakeTile tile{{205, 125}};
+    FakeForm form;
+    FakeTile& tile = PlaceTile(form, {205, 125});
     tile.failMove = true;
-    try {
-        SnapTileToGrid(tile, Integer(20));
-        FAIL() << "no error";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::InvalidPropertyValue);
-    }
+    EXPECT_EQ(testsupport::RaisedError([&] { SnapTileToGrid(tile, Integer(20)); }),
+              ErrorNumber::InvalidPropertyValue);
     EXPECT_EQ(tile.leftReads, 1);
     EXPECT_EQ(tile.position, (Point{205, 125}));
 }
 
 TEST(SnapTileToGrid, AnErrorReadingLeftPropagatesAfterTheMovesBeforeIt) {
-    FakeTile tile{{205, 125}};
+    FakeForm form;
+    FakeTile& tile = PlaceTile(form, {205, 125});
     tile.failLeftAtRead = 3;
-    try {
-        SnapTileToGrid(tile, Integer(20));
-        FAIL() << "no error";
-    } catch (const runtime::RuntimeError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::MethodFailed);
-    }
+    EXPECT_EQ(testsupport::RaisedError([&] { SnapTileToGrid(tile, Integer(20)); }),
+              ErrorNumber::MethodFailed);
     EXPECT_EQ(tile.moves, (std::vector<Point>{{200, 120}}));
     EXPECT_EQ(tile.leftReads, 4);
     EXPECT_EQ(tile.topReads, 3);
