@@ -86,7 +86,10 @@ void AddToolTexts(HANDLE process, HWND toolTip, std::map<HWND, std::wstring>& te
     for (UINT i = 0; i < count; ++i) {
         Exchange exchange{.tool = {.cbSize = sizeof(Info)}};
         block.Write(&exchange, sizeof exchange);
-        if (!SendTo(toolTip, TTM_ENUMTOOLSW, i, remote)) continue;
+        // As with the 32-bit game under user emulation, where the game does not see what is written here.
+        if (!SendTo(toolTip, TTM_ENUMTOOLSW, i, remote))
+            throw std::runtime_error(
+                "the tooltip did not take the tool information placed in the game's memory");
         block.Read(0, &exchange.tool, sizeof exchange.tool);
         if (!(exchange.tool.uFlags & TTF_IDISHWND)) continue;
 
