@@ -12,6 +12,7 @@ packages=(
   wine32:i386 qemu-user                                  # the shipped 32-bit exe: native or emulated
   xvfb x11-utils                                         # a display for the tests; window-manager check
   imagemagick                                            # screenshots to PNG
+  clang-format                                           # the formatting check
 )
 
 sudo=()

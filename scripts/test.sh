@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test: the asset tests on the host, the
-# rest under Wine on a private Xvfb display. The end-to-end tests play both exes: the x86_64 build
-# under wine64, and the shipped 32-bit Lumavik.exe under 32-bit Wine, natively or emulated.
+# Installs what is missing, checks the formatting, builds everything, and runs every test: the asset
+# tests on the host, the rest under Wine on a private Xvfb display. The end-to-end tests play both
+# exes: the x86_64 build under wine64, and the shipped 32-bit Lumavik.exe under 32-bit Wine, natively
+# or emulated.
+# With --unit, only the quick loop: no set-up, no formatting check, only what the unit tests need is
+# built, and only the host asset tests and the Windows unit tests run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+unit_only=false
+if [ "${1:-}" = --unit ]; then
+  unit_only=true
+  shift
+fi
+
+if "$unit_only"; then
+  "$root/scripts/build.sh" unit
+else
+  "$root/scripts/setup.sh"
+  "$root/scripts/format.sh" --check
+  "$root/scripts/build.sh"
+fi
 
 ctest --test-dir "$root/build/host" --output-on-failure
 
@@ -29,6 +43,12 @@ use_wine_prefix "$root/build/wine/test" virtual-desktop
 # A server left from another display would hand the tests a desktop that lives there.
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 /usr/lib/wine/wineserver -w
+
+if "$unit_only"; then
+  ctest --test-dir "$root/build/x86_64" --output-on-failure -R '^(runtime|game_window)_tests$' "$@"
+  exit 0
+fi
+
 wine32_how=$(wine32_mode)
 use_wine32_in_prefix
 

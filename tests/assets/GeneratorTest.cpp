@@ -30,7 +30,7 @@ TEST(Generator, RegeneratesCommittedAssetsByteForByte) {
         EXPECT_FALSE(generated.empty()) << name << " not generated";
         EXPECT_TRUE(generated == committed)
             << name << " differs from assets/ (" << generated.size() << " vs " << committed.size()
-            << " bytes); regenerate with lumavik-assetgen assets";
+            << " bytes); regenerate them with scripts/assets.sh";
     }
     std::filesystem::remove_all(outDir);
 }

@@ -6,38 +6,25 @@
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "GameProcess.h"
-#include "Screen.h"
+#include "tests/support/Files.h"
+#include "tests/support/LittleEndian.h"
+#include "tests/support/Screen.h"
 
 namespace e2e {
 
-using Bytes = std::vector<unsigned char>;
+using testsupport::Bytes;
+using testsupport::ReadAsset;
 
 // Rows of pixels from the top, as a capture of the screen holds them.
-using Picture = Capture;
-
-inline Bytes ReadAsset(const std::string& name) {
-    const std::string path =
-        std::filesystem::path(__FILE__).parent_path().generic_string() + "/../../assets/" + name;
-    std::ifstream in(std::filesystem::path(WindowsPath(path)), std::ios::binary);
-    Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.empty()) throw std::runtime_error("cannot read " + path);
-    return bytes;
-}
+using Picture = testsupport::Capture;
 
 namespace detail {
 
 inline unsigned Read(const Bytes& bytes, std::size_t at, int size) {
-    if (at + size > bytes.size()) throw std::out_of_range("past the end of the file");
-    unsigned value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
-    return value;
+    return testsupport::ReadLittleEndian(bytes, at, size);
 }
 
 inline int RowBytes(int width, int bitsPerPixel) {

@@ -32,18 +32,8 @@ int PlaceIn(const std::vector<HWND>& order, HWND window) {
     return static_cast<int>(std::find(order.begin(), order.end(), window) - order.begin());
 }
 
-std::string NameOf(int row) {
-    return std::string(kStartLayout[row].name) + "(" + std::to_string(kStartLayout[row].index) + ")";
-}
-
-class DragTest : public GameTest {
+class DragTest : public ThreeButtonGameTest {
   protected:
-    void TearDown() override {
-        ReleaseButton(Button::Right);
-        ReleaseButton(Button::Middle);
-        GameTest::TearDown();
-    }
-
     // Grabs the tile at an offset inside it and drags it so that its corner, carried by the
     // pointer's motion, is let go at corner.
     void DragTileTo(HWND tile, POINT grab, Corner corner) {
@@ -59,7 +49,7 @@ class DragTest : public GameTest {
             const auto it = moved.find(Control(row));
             const Corner expected =
                 it != moved.end() ? it->second : Corner{kStartLayout[row].left, kStartLayout[row].top};
-            EXPECT_EQ(CornerOf(Control(row)), expected) << NameOf(row);
+            EXPECT_EQ(CornerOf(Control(row)), expected) << Label(kStartLayout[row]);
         }
     }
 };
@@ -147,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"middle, in the tray", Button::Middle, {22, 224}, {22, 224}}));
 
 TEST_F(DragTest, ReleasedOutsideTheWindowTheTileStaysWhereTheLoopLeftIt) {
-    SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(form); }));
-    Settle(form);
+    ASSERT_NO_FATAL_FAILURE(Unmaximise());
     RECT window;
     GetWindowRect(form, &window);
     const POINT outside{std::min<LONG>(window.right + 100, 1023), std::min<LONG>(window.bottom + 100, 767)};
@@ -279,7 +267,7 @@ TEST_F(DragTest, DragsLeaveTheStackingOrderAsItWas) {
 
     std::ostringstream places;
     for (HWND tile : dragged)
-        places << " " << NameOf(PlaceIn(before, tile)) << " " << PlaceIn(before, tile) << " -> "
+        places << " " << Label(kStartLayout[PlaceIn(before, tile)]) << " " << PlaceIn(before, tile) << " -> "
                << PlaceIn(after, tile);
     EXPECT_EQ(after, before) << "places from the top:" << places.str();
 }

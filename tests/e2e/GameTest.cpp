@@ -18,6 +18,18 @@ void GameTest::TearDown() {
     game.reset();
 }
 
+void GameTest::Unmaximise() {
+    SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(form); }));
+    Settle(form);
+}
+
+void ThreeButtonGameTest::TearDown() {
+    ReleaseButton(Button::Right);
+    ReleaseButton(Button::Middle);
+    GameTest::TearDown();
+}
+
 void GameTest::ExpectGridWhole(const Capture& capture) const {
     int wrong = 0;
     for (int y = 110; y < std::min(capture.height, 620); ++y)

@@ -5,12 +5,16 @@
 
 #include <memory>
 
-#include "GameProcess.h"
-#include "Input.h"
 #include "Layout.h"
-#include "Screen.h"
+#include "tests/support/Files.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/Input.h"
+#include "tests/support/Screen.h"
+#include "tests/support/WindowQueries.h"
 
 namespace e2e {
+
+using namespace testsupport;
 
 inline constexpr wchar_t kFormClass[] = L"LumavikForm";
 
@@ -23,6 +27,8 @@ class GameTest : public testing::Test {
     HWND Control(int row) const { return controls_.at(row); }
     HWND Tile(std::string_view name, int index) const { return Control(RowOf(name, index)); }
     POINT ScreenPoint(int x, int y) const { return ClientToScreenPoint(form, x, y); }
+    // Takes the window out of its maximised state, as its caption button would.
+    void Unmaximise();
     // Checks the whole board grid, and nothing but the grid, in the area only it covers at start.
     void ExpectGridWhole(const Capture& capture) const;
 
@@ -31,6 +37,12 @@ class GameTest : public testing::Test {
 
   private:
     std::vector<HWND> controls_;
+};
+
+// A game test that presses the right and middle buttons too, and lets go of them at its end.
+class ThreeButtonGameTest : public GameTest {
+  protected:
+    void TearDown() override;
 };
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace e2e {
@@ -30,6 +31,15 @@ inline constexpr std::array<ExpectedControl, 28> kStartLayout{{
     {"Pic3", 0, 22, 224, 82, 82, 2, nullptr},         {"Pic2", 0, 22, 118, 82, 82, 1, nullptr},
     {"Pic1", 0, 22, 14, 82, 82, 0, nullptr},          {"Picture1", -1, 150, 10, 550, 100, 27, nullptr},
 }};
+
+// How the tests name a control: "Pic3(2)" for a copy of an array, "Command1(-1)" for the rest.
+inline std::string Label(std::string_view name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+inline std::string Label(const ExpectedControl& control) {
+    return Label(control.name, control.index);
+}
 
 // The row of a tile in the start layout.
 constexpr int RowOf(std::string_view name, int index) {

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "AssetImages.h"
 #include "GameTest.h"
+#include "ToolTips.h"
 
 namespace e2e {
 namespace {
@@ -36,60 +38,6 @@ int ExpectPictureAt(const Capture& shown, const Picture& picture, int left, int 
         }
     EXPECT_EQ(wrong, 0);
     return wrong;
-}
-
-// A 32 bpp bitmap of this process to draw or copy into, read back pixel for pixel.
-class Canvas {
-  public:
-    Canvas(int width, int height) : width_(width), height_(height) {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        ReleaseDC(nullptr, screen);
-        BITMAPINFO info{};
-        info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                          .biWidth = width,
-                          .biHeight = -height,
-                          .biPlanes = 1,
-                          .biBitCount = 32,
-                          .biCompression = BI_RGB};
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC Dc() const { return dc_; }
-
-    Capture Pixels() const {
-        GdiFlush();
-        Capture capture{.width = width_, .height = height_};
-        const auto* source = static_cast<const unsigned char*>(bits_);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(width_) * height_; ++i)
-            capture.pixels.push_back(RGB(source[4 * i + 2], source[4 * i + 1], source[4 * i]));
-        return capture;
-    }
-
-  private:
-    int width_, height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    void* bits_ = nullptr;
-};
-
-// A part of the screen, frame and caption included.
-Capture CaptureScreen(const RECT& area) {
-    Canvas canvas(area.right - area.left, area.bottom - area.top);
-    HDC screen = GetDC(nullptr);
-    BitBlt(canvas.Dc(), 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top,
-           SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    return canvas.Pixels();
 }
 
 // What an icon of this process draws over a plain background.
@@ -148,26 +96,7 @@ class PicturesTest : public GameTest {
         return last;
     }
 
-    // The game's tooltip window while it shows.
-    HWND ShownToolTip() const {
-        struct Search {
-            DWORD pid;
-            HWND found;
-        } search{game->Id(), nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(param);
-                DWORD pid = 0;
-                GetWindowThreadProcessId(window, &pid);
-                if (pid == s.pid && IsWindowVisible(window) && ClassName(window) == L"tooltips_class32") {
-                    s.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
+    HWND ShownToolTip() const { return e2e::ShownToolTip(game->Id()); }
 
     static std::wstring ToolTipText(HWND toolTip) {
         wchar_t text[128] = {};
@@ -232,6 +161,23 @@ TEST_F(PicturesTest, RestingOnATileShowsTheDragHint) {
         EXPECT_FALSE(WaitUntil([&] { return ShownToolTip() != nullptr; }, 1500ms))
             << point.x << "," << point.y;
     }
+}
+
+// The hint of every copy, the ones beneath the top of their stack too, read from the game's tooltip.
+TEST_F(PicturesTest, EveryTileAndNothingElseHasTheDragHint) {
+    const std::map<HWND, std::wstring> tools = ToolTexts(game->Id());
+    for (std::size_t row = 0; row < kStartLayout.size(); ++row) {
+        const ExpectedControl& control = kStartLayout[row];
+        SCOPED_TRACE(Label(control));
+        const auto tool = tools.find(Control(row));
+        if (control.index < 0)
+            EXPECT_TRUE(tool == tools.end()) << "has a hint";
+        else if (tool == tools.end())
+            ADD_FAILURE() << "has no hint";
+        else
+            EXPECT_EQ(tool->second, kDragHint);
+    }
+    EXPECT_EQ(tools.size(), 25u);
 }
 
 // Wine answers neither WM_GETICON nor GetIconInfo for another process's window or icon, so the small

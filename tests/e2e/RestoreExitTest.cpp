@@ -37,10 +37,6 @@ constexpr Placement kScattered[] = {
     {"Pic5", 3, {452, 278}, {446, 284}},
 };
 
-std::string Describe(const ExpectedControl& control) {
-    return std::string(control.name) + "(" + std::to_string(control.index) + ")";
-}
-
 // Every child whose rectangle differs from the start layout's row for its control ID.
 std::vector<std::string> Misplaced(HWND window) {
     std::vector<std::string> misplaced;
@@ -54,7 +50,7 @@ std::vector<std::string> Misplaced(HWND window) {
         const RECT rect = RectInParent(child);
         if (rect.left != expected.left || rect.top != expected.top ||
             rect.right - rect.left != expected.width || rect.bottom - rect.top != expected.height)
-            misplaced.push_back(Describe(expected) + " at " + std::to_string(rect.left) + "," +
+            misplaced.push_back(Label(expected) + " at " + std::to_string(rect.left) + "," +
                                 std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
                                 "x" + std::to_string(rect.bottom - rect.top));
     }
@@ -72,25 +68,6 @@ std::vector<int> StartStackingIds() {
     std::vector<int> ids;
     for (int row = 0; row < static_cast<int>(kStartLayout.size()); ++row) ids.push_back(row + 1);
     return ids;
-}
-
-// Top-level windows of a process; only the visible ones if asked.
-std::set<HWND> TopLevelWindows(DWORD processId, bool visibleOnly) {
-    struct Search {
-        DWORD processId;
-        bool visibleOnly;
-        std::set<HWND> found;
-    } search{processId, visibleOnly, {}};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && (!s.visibleOnly || IsWindowVisible(window))) s.found.insert(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 void ExpectSamePixels(const Capture& expected, const Capture& actual) {
@@ -138,7 +115,7 @@ class RestoreExitTest : public GameTest {
 
     // Drags a tile by its middle with the real mouse until its corner reaches the drop point.
     void DragTile(const Placement& placement) {
-        SCOPED_TRACE(std::string(placement.tile) + "(" + std::to_string(placement.index) + ")");
+        SCOPED_TRACE(Label(placement.tile, placement.index));
         HWND tile = Tile(placement.tile, placement.index);
         const RECT from = RectInParent(tile);
         POINT grip{from.left + 41, from.top + 41};
@@ -199,12 +176,13 @@ class RestoreExitTest : public GameTest {
     // Runs what must end the game and watches it end with code 0, no window showing on the way.
     void ExpectEndsAtOnce(const std::function<void()>& action) {
         const DWORD processId = game->Id();
-        const std::set<HWND> before = TopLevelWindows(processId, false);
+        const std::vector<HWND> all = WindowsOf(processId);
+        const std::set<HWND> before(all.begin(), all.end());
         action();
         std::set<HWND> appeared;
         const bool ended = WaitUntil(
             [&] {
-                for (HWND window : TopLevelWindows(processId, true))
+                for (HWND window : WindowsOf(processId, true))
                     if (!before.contains(window)) appeared.insert(window);
                 return !game->IsRunning();
             },
@@ -237,7 +215,7 @@ TEST_F(RestoreExitTest, RestoreAfterDragsGivesTheStartLayoutPixelForPixel) {
     ExpectStartPlaces();
     EXPECT_EQ(StackingIds(form), StartStackingIds());
     for (int row = 0; row < static_cast<int>(kStartLayout.size()); ++row)
-        EXPECT_TRUE(IsWindowVisible(Control(row))) << Describe(kStartLayout[row]);
+        EXPECT_TRUE(IsWindowVisible(Control(row))) << Label(kStartLayout[row]);
 
     // The clicked button keeps the focus and its focus rectangle; at start the first tile had it.
     TabTo(Tile("Pic1", 0), static_cast<int>(kStartLayout.size()) - kStartLayout[kCommand1Row].tabIndex);
@@ -329,7 +307,7 @@ TEST_P(CloseTest, EndsTheGameAtOnceAndKeepsNothing) {
         case CloseWay::SystemMenu:
             TapKey(VK_SPACE, {VK_MENU});
             ASSERT_TRUE(WaitUntil([&] {
-                for (HWND window : TopLevelWindows(game->Id(), true))
+                for (HWND window : WindowsOf(game->Id(), true))
                     if (ClassName(window) == L"#32768") return true;
                 return false;
             })) << "no system menu";

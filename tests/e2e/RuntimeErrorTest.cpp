@@ -1,10 +1,14 @@
 // An error that no handler traps is reported to the user in Chinese, and the program ends.
 #include <gtest/gtest.h>
 
-#include "GameProcess.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/WindowQueries.h"
 
 namespace e2e {
 namespace {
+
+using testsupport::GameProcess;
+using testsupport::WindowText;
 
 TEST(UntrappedError, IsReportedThenEndsTheProgram) {
     GameProcess program(UNTRAPPED_ERROR_EXE);

@@ -31,29 +31,20 @@ struct Resources {
     int windows = 0;
 };
 
+// The process's top-level windows and all their descendants.
 int CountWindowsOf(DWORD processId) {
-    struct Count {
-        DWORD processId;
-        int windows;
-    } count{processId, 0};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& c = *reinterpret_cast<Count*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner != c.processId) return TRUE;
-            ++c.windows;
-            EnumChildWindows(
-                window,
-                [](HWND, LPARAM p) -> BOOL {
-                    ++*reinterpret_cast<int*>(p);
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&c.windows));
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count.windows;
+    int windows = 0;
+    for (HWND window : WindowsOf(processId)) {
+        ++windows;
+        EnumChildWindows(
+            window,
+            [](HWND, LPARAM param) -> BOOL {
+                ++*reinterpret_cast<int*>(param);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&windows));
+    }
+    return windows;
 }
 
 Resources Measure(DWORD processId) {
@@ -94,20 +85,11 @@ bool Contains(const std::vector<HWND>& windows, HWND window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
-class StormTest : public GameTest {
-  protected:
-    void TearDown() override {
-        ReleaseButton(Button::Right);
-        ReleaseButton(Button::Middle);
-        GameTest::TearDown();
-    }
-};
+class StormTest : public ThreeButtonGameTest {};
 
 TEST_F(StormTest, RandomPressesLeaveTheGameRunningWholeAndFlat) {
     // Restored, the window leaves desktop beside it to let go over.
-    SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(form); }));
-    Settle(form);
+    ASSERT_NO_FATAL_FAILURE(Unmaximise());
 
     const std::vector<HWND> children = ChildrenTopFirst(form);
     std::vector<HWND> tiles;

@@ -20,7 +20,7 @@ TEST_F(WindowTest, OpensMaximisedWithItsCaptionAndFrame) {
 TEST_F(WindowTest, EveryControlHasItsPlaceSizeClassAndCaption) {
     for (std::size_t row = 0; row < kStartLayout.size(); ++row) {
         const ExpectedControl& expected = kStartLayout[row];
-        SCOPED_TRACE(std::string(expected.name) + "(" + std::to_string(expected.index) + ")");
+        SCOPED_TRACE(Label(expected));
         const RECT rect = RectInParent(Control(row));
         EXPECT_EQ(rect.left, expected.left);
         EXPECT_EQ(rect.top, expected.top);
@@ -48,9 +48,7 @@ TEST_F(WindowTest, ShowsTheGridAtExactlyTheTwelveLinesPixels) {
 }
 
 TEST_F(WindowTest, RestoredFromMaximisedShowsTheWholeStartLayoutIn792By566) {
-    SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsZoomed(form); }));
-    Settle(form);
+    ASSERT_NO_FATAL_FAILURE(Unmaximise());
     RECT client;
     GetClientRect(form, &client);
     EXPECT_EQ(client.right, 792);

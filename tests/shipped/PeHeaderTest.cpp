@@ -3,21 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
-#include "e2e/GameProcess.h"
+#include "tests/support/Files.h"
 
 namespace {
 
-std::vector<char> ReadAll(const std::wstring& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(ShippedExe, IsPe32ForI386WithTheGuiSubsystem) {
-    const std::vector<char> file = ReadAll(e2e::WindowsPath(LUMAVIK_SHIPPED_EXE));
+    const testsupport::Bytes file = testsupport::ReadFileBytes(LUMAVIK_SHIPPED_EXE);
     ASSERT_GT(file.size(), 4096u);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(file.data());
     ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);

@@ -5,36 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "e2e/AssetImages.h"
-#include "e2e/GameProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/LittleEndian.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-using e2e::Bytes;
-using e2e::ReadAsset;
-using ByteSpan = std::span<const unsigned char>;
+using testsupport::Bytes;
+using testsupport::ByteSpan;
+using testsupport::Le16;
+using testsupport::Le32;
+using testsupport::ReadAsset;
 
 constexpr WORD kNeutral = 0;
 constexpr WORD kChinesePrc = 0x0804;
 constexpr wchar_t kCompanyName[] = L"方块坊";
-
-WORD Word(ByteSpan data, std::size_t at) {
-    if (at + 2 > data.size()) throw std::out_of_range("past the end of the data");
-    return static_cast<WORD>(data[at] | data[at + 1] << 8);
-}
-
-DWORD Dword(ByteSpan data, std::size_t at) {
-    return Word(data, at) | static_cast<DWORD>(Word(data, at + 2)) << 16;
-}
 
 struct Build {
     const char* name;
@@ -45,17 +35,15 @@ void PrintTo(const Build& build, std::ostream* out) {
     *out << build.name;
 }
 
-// Both builds lie side by side in the build tree, the shipped one and the one the tests run.
+// The shipped build and the one the tests run, both named by the build.
 std::vector<Build> Builds() {
-    const fs::path shipped(LUMAVIK_SHIPPED_EXE);
-    return {{"i686", shipped.generic_string()},
-            {"x86_64", (shipped.parent_path().parent_path() / "x86_64" / "Lumavik.exe").generic_string()}};
+    return {{"i686", LUMAVIK_SHIPPED_EXE}, {"x86_64", LUMAVIK_TESTED_EXE}};
 }
 
 class ResourceTest : public testing::TestWithParam<Build> {
   protected:
     void SetUp() override {
-        path_ = e2e::WindowsPath(GetParam().exe);
+        path_ = testsupport::WindowsPath(GetParam().exe);
         module_ =
             LoadLibraryExW(path_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(module_, nullptr) << "cannot open " << GetParam().exe << ", error " << GetLastError();
@@ -109,9 +97,9 @@ TEST_P(ResourceTest, IconImagesAreTheIcoFilesImagesByteForByte) {
 TEST_P(ResourceTest, TheOnlyIconGroupListsBothImages) {
     const ByteSpan group = Resource(RT_GROUP_ICON, 1, kNeutral);
     ASSERT_EQ(group.size(), 36u);
-    EXPECT_EQ(Word(group, 0), 0);  // reserved
-    EXPECT_EQ(Word(group, 2), 1);  // icons, not cursors
-    ASSERT_EQ(Word(group, 4), 2);
+    EXPECT_EQ(Le16(group, 0), 0);  // reserved
+    EXPECT_EQ(Le16(group, 2), 1);  // icons, not cursors
+    ASSERT_EQ(Le16(group, 4), 2);
     struct Entry {
         int width, height, colours;
         DWORD bytes;
@@ -125,12 +113,12 @@ TEST_P(ResourceTest, TheOnlyIconGroupListsBothImages) {
         EXPECT_EQ(group[at + 1], expected[i].height);
         EXPECT_EQ(group[at + 2], expected[i].colours);
         EXPECT_EQ(group[at + 3], 0);
-        EXPECT_EQ(Word(group, at + 4), 1);  // planes
-        EXPECT_EQ(Word(group, at + 6), 4);  // bits per pixel
-        EXPECT_EQ(Dword(group, at + 8), expected[i].bytes);
-        EXPECT_EQ(Word(group, at + 12), expected[i].id);
+        EXPECT_EQ(Le16(group, at + 4), 1);  // planes
+        EXPECT_EQ(Le16(group, at + 6), 4);  // bits per pixel
+        EXPECT_EQ(Le32(group, at + 8), expected[i].bytes);
+        EXPECT_EQ(Le16(group, at + 12), expected[i].id);
     }
-    EXPECT_EQ(Word(group, 34), 0);
+    EXPECT_EQ(Le16(group, 34), 0);
 
     std::vector<ULONG_PTR> groups;
     EnumResourceNamesW(
@@ -225,19 +213,19 @@ std::size_t Align4(std::size_t at) {
 }
 
 VersionBlock ParseVersionBlock(ByteSpan data) {
-    const std::size_t length = Word(data, 0);
+    const std::size_t length = Le16(data, 0);
     if (length < 6 || length > data.size()) throw std::out_of_range("block longer than its parent");
     data = data.first(length);
     VersionBlock block;
-    const WORD valueLength = Word(data, 2);
-    block.type = Word(data, 4);
+    const WORD valueLength = Le16(data, 2);
+    block.type = Le16(data, 4);
     std::size_t at = 6;
-    for (WORD c; (c = Word(data, at)) != 0; at += 2) block.key.push_back(static_cast<wchar_t>(c));
+    for (WORD c; (c = Le16(data, at)) != 0; at += 2) block.key.push_back(static_cast<wchar_t>(c));
     at = Align4(at + 2);
     const std::size_t valueBytes = block.type == 1 ? valueLength * 2u : valueLength;
     if (at + valueBytes > length) throw std::out_of_range("value past the end of its block");
     block.value = data.subspan(at, valueBytes);
-    for (at = Align4(at + valueBytes); at < length; at = Align4(at + Word(data, at)))
+    for (at = Align4(at + valueBytes); at < length; at = Align4(at + Le16(data, at)))
         block.children.push_back(ParseVersionBlock(data.subspan(at)));
     return block;
 }

@@ -5,12 +5,11 @@
 #include <string_view>
 
 #include "BmpHeaders.h"
+#include "app/resource.h"
 
 namespace assetgen {
 namespace {
 
-constexpr std::uint16_t kLargeResourceId = 30001;
-constexpr std::uint16_t kSmallResourceId = 30002;
 constexpr std::uint32_t kPaletteEntries = 16;
 
 struct Rgb {
@@ -189,8 +188,8 @@ Bytes MakeIconGroup() {
     out.U16(0);
     out.U16(1);
     out.U16(2);
-    WriteGroupEntry(out, 32, kLargeResourceId);
-    WriteGroupEntry(out, 16, kSmallResourceId);
+    WriteGroupEntry(out, 32, IDI_IMAGE32);
+    WriteGroupEntry(out, 16, IDI_IMAGE16);
     out.Zeros(2);  // pads the directory to a DWORD boundary
     return out.Data();
 }

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-namespace e2e {
+namespace testsupport {
 
 enum class Button { Left, Right, Middle };
 
@@ -13,9 +13,6 @@ enum class Button { Left, Right, Middle };
 void MoveMouse(POINT screen);
 void PressButton(Button button);
 void ReleaseButton(Button button);
-// Presses at from, moves in steps to to, releases there.
-void Drag(POINT from, POINT to, Button button = Button::Left, int steps = 8);
-void Click(POINT screen, Button button = Button::Left);
 
 void KeyDown(WORD key);
 void KeyUp(WORD key);
@@ -46,4 +43,4 @@ bool WaitForPointerAt(POINT screen);
 // took, or null when none was taken in time (the drag is made all the same).
 HWND DragInMoveLoop(HWND window, POINT from, POINT to, int steps = 8);
 
-}  // namespace e2e
+}  // namespace testsupport

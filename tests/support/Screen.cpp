@@ -1,41 +1,57 @@
-#include "Screen.h"
+#include "tests/support/Screen.h"
 
 #include <filesystem>
 #include <fstream>
 
-namespace e2e {
+namespace testsupport {
+
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                      .biWidth = width,
+                      .biHeight = -height,
+                      .biPlanes = 1,
+                      .biBitCount = 32,
+                      .biCompression = BI_RGB};
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+}
+
+Canvas::~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+}
+
+Capture Canvas::Pixels() const {
+    GdiFlush();
+    Capture capture{.width = width_, .height = height_};
+    const auto* source = static_cast<const unsigned char*>(bits_);
+    capture.pixels.resize(static_cast<std::size_t>(width_) * height_);
+    for (std::size_t i = 0; i < capture.pixels.size(); ++i)
+        capture.pixels[i] = RGB(source[4 * i + 2], source[4 * i + 1], source[4 * i]);
+    return capture;
+}
+
+Capture CaptureScreen(const RECT& area) {
+    Canvas canvas(area.right - area.left, area.bottom - area.top);
+    HDC screen = GetDC(nullptr);
+    BitBlt(canvas.Dc(), 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top,
+           SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    return canvas.Pixels();
+}
 
 Capture CaptureClient(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     GdiFlush();
     RECT client;
     GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    Capture capture{.width = client.right, .height = client.bottom};
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                      .biWidth = capture.width,
-                      .biHeight = -capture.height,
-                      .biPlanes = 1,
-                      .biBitCount = 32,
-                      .biCompression = BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, capture.width, capture.height, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-    const auto* source = static_cast<const unsigned char*>(bits);
-    capture.pixels.resize(static_cast<std::size_t>(capture.width) * capture.height);
-    for (std::size_t i = 0; i < capture.pixels.size(); ++i)
-        capture.pixels[i] = RGB(source[4 * i + 2], source[4 * i + 1], source[4 * i]);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return capture;
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    return CaptureScreen(client);
 }
 
 void Capture::Save(const std::wstring& path) const {
@@ -59,4 +75,4 @@ void Capture::Save(const std::wstring& path) const {
     }
 }
 
-}  // namespace e2e
+}  // namespace testsupport

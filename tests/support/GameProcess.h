@@ -5,30 +5,19 @@
 #include <windows.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
-namespace e2e {
+#include "tests/support/Wait.h"
 
-using namespace std::chrono_literals;
-
-// A timeout stretched for a game that runs slower than usual: LUMAVIK_E2E_SLOWDOWN times as long.
-std::chrono::milliseconds Scaled(std::chrono::milliseconds timeout);
-
-// Polls until the condition holds or the (scaled) time is up; returns whether it held.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+namespace testsupport {
 
 // The game under test, LUMAVIK_EXE, given at run time so that one test program plays either build.
 std::string GameExe();
 // LUMAVIK_LAUNCHER: a Unix program that starts the exe it is given, where Wine cannot start that
 // exe itself (32-bit Wine under emulation). Empty when the exe is started directly.
 std::string GameLauncher();
-
-// A Unix path as Wine's drive Z: names it; Windows paths pass unchanged.
-std::wstring WindowsPath(const std::string& path);
 
 // A started program. Through a launcher, the process is known only once its window shows: Id() and
 // Handle() are valid after WaitForWindow has found one.
@@ -57,20 +46,4 @@ class GameProcess {
     std::set<DWORD> earlier_;
 };
 
-// The child windows of a window, top of the stacking order first.
-std::vector<HWND> ChildrenTopFirst(HWND parent);
-
-// A child's rectangle in its parent's client pixels.
-RECT RectInParent(HWND child);
-
-std::wstring WindowText(HWND window);
-std::wstring ClassName(HWND window);
-
-// The window that has the keyboard focus in the thread that owns this window.
-HWND FocusOf(HWND window);
-
-// The window that the system's move-or-size loop is moving in the thread that owns this window;
-// null while no such loop runs there.
-HWND MoveSizeWindowOf(HWND window);
-
-}  // namespace e2e
+}  // namespace testsupport

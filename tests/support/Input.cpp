@@ -1,10 +1,11 @@
-#include "Input.h"
+#include "tests/support/Input.h"
 
 #include <thread>
 
-#include "GameProcess.h"
+#include "tests/support/Wait.h"
+#include "tests/support/WindowQueries.h"
 
-namespace e2e {
+namespace testsupport {
 namespace {
 
 void Send(INPUT input) {
@@ -13,33 +14,38 @@ void Send(INPUT input) {
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
+struct ButtonFlags {
+    DWORD down, up;
+};
+
+// In the order of Button.
+constexpr ButtonFlags kButtonFlags[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+                                        {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                                        {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
+
 DWORD DownFlag(Button button) {
-    switch (button) {
-        case Button::Left:
-            return MOUSEEVENTF_LEFTDOWN;
-        case Button::Right:
-            return MOUSEEVENTF_RIGHTDOWN;
-        case Button::Middle:
-            return MOUSEEVENTF_MIDDLEDOWN;
-    }
-    return 0;
+    return kButtonFlags[static_cast<int>(button)].down;
 }
 
 DWORD UpFlag(Button button) {
-    switch (button) {
-        case Button::Left:
-            return MOUSEEVENTF_LEFTUP;
-        case Button::Right:
-            return MOUSEEVENTF_RIGHTUP;
-        case Button::Middle:
-            return MOUSEEVENTF_MIDDLEUP;
-    }
-    return 0;
+    return kButtonFlags[static_cast<int>(button)].up;
 }
 
-INPUT Mouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
+INPUT Mouse(DWORD flags) {
     INPUT input{.type = INPUT_MOUSE};
-    input.mi = {.dx = dx, .dy = dy, .dwFlags = flags};
+    input.mi = {.dwFlags = flags};
+    return input;
+}
+
+// A mouse event that also moves the pointer to a point of the screen. Absolute coordinates run from
+// 0 to 65535 across the screen; aim at the pixel's centre.
+INPUT MouseAt(DWORD flags, POINT screen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{.type = INPUT_MOUSE};
+    input.mi = {.dx = static_cast<LONG>((screen.x * 65536LL + 32768) / width),
+                .dy = static_cast<LONG>((screen.y * 65536LL + 32768) / height),
+                .dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE};
     return input;
 }
 
@@ -53,12 +59,7 @@ INPUT Key(WORD key, DWORD flags) {
 }  // namespace
 
 void MoveMouse(POINT screen) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    // Absolute coordinates run from 0 to 65535 across the screen; aim at the pixel's centre.
-    const LONG dx = static_cast<LONG>((screen.x * 65536LL + 32768) / width);
-    const LONG dy = static_cast<LONG>((screen.y * 65536LL + 32768) / height);
-    Send(Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy));
+    Send(MouseAt(0, screen));
 }
 
 void PressButton(Button button) {
@@ -67,20 +68,6 @@ void PressButton(Button button) {
 
 void ReleaseButton(Button button) {
     Send(Mouse(UpFlag(button)));
-}
-
-void Drag(POINT from, POINT to, Button button, int steps) {
-    MoveMouse(from);
-    PressButton(button);
-    for (int i = 1; i <= steps; ++i)
-        MoveMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-    ReleaseButton(button);
-}
-
-void Click(POINT screen, Button button) {
-    MoveMouse(screen);
-    PressButton(button);
-    ReleaseButton(button);
 }
 
 void KeyDown(WORD key) {
@@ -113,20 +100,6 @@ void Settle(HWND window) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
 }
-
-namespace {
-
-INPUT MouseAt(DWORD flags, POINT screen) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input{.type = INPUT_MOUSE};
-    input.mi = {.dx = static_cast<LONG>((screen.x * 65536LL + 32768) / width),
-                .dy = static_cast<LONG>((screen.y * 65536LL + 32768) / height),
-                .dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE};
-    return input;
-}
-
-}  // namespace
 
 void PressButtonAt(Button button, POINT screen) {
     Send(MouseAt(DownFlag(button), screen));
@@ -168,4 +141,4 @@ HWND DragInMoveLoop(HWND window, POINT from, POINT to, int steps) {
     return moved;
 }
 
-}  // namespace e2e
+}  // namespace testsupport
