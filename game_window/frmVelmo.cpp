@@ -29,54 +29,48 @@ void Pic3_MouseDown(Form& me, Integer index, const MouseEvent& event);
 void Pic4_MouseDown(Form& me, Integer index, const MouseEvent& event);
 void Pic5_MouseDown(Form& me, Integer index, const MouseEvent& event);
 
+// What every row has: its kind, name, place, size and tab order.
+constexpr ControlDescription Placed(ControlKind kind, std::string_view name, int left, int top, int width,
+                                    int height, int tabIndex) {
+    return {.kind = kind,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .tabIndex = tabIndex};
+}
+
 constexpr ControlDescription CommandButton(std::string_view name, int left, int top, int width, int height,
                                            int tabIndex, std::wstring_view caption,
                                            runtime::FormHandler onClick) {
-    return {.kind = ControlKind::CommandButton,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .tabIndex = tabIndex,
-            .caption = caption,
-            .onClick = onClick};
-}
-
-// All tiles carry the same settings; only array, copy, place, tab order and picture differ.
-constexpr ControlDescription Tile(std::string_view name, int index, int left, int top, int width, int height,
-                                  int tabIndex, int picture, runtime::MouseDownHandler onMouseDown) {
-    return {.kind = ControlKind::PictureBox,
-            .name = name,
-            .index = index,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .tabIndex = tabIndex,
-            .toolTipText = L"按下鼠标左键可拖动",
-            .picture = picture,
-            .autoSize = true,
-            .borderStyle = runtime::BorderStyle::None,
-            .mousePointer = runtime::MousePointer::Custom,
-            .mouseIcon = IDC_TILE,
-            .backColor = runtime::kColorWindow,
-            .foreColor = runtime::kColorWindowText,
-            .onMouseDown = onMouseDown};
+    ControlDescription row = Placed(ControlKind::CommandButton, name, left, top, width, height, tabIndex);
+    row.caption = caption;
+    row.onClick = onClick;
+    return row;
 }
 
 constexpr ControlDescription PictureBox(std::string_view name, int left, int top, int width, int height,
                                         int tabIndex, int picture) {
-    return {.kind = ControlKind::PictureBox,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .tabIndex = tabIndex,
-            .picture = picture,
-            .autoSize = true,
-            .borderStyle = runtime::BorderStyle::None};
+    ControlDescription row = Placed(ControlKind::PictureBox, name, left, top, width, height, tabIndex);
+    row.picture = picture;
+    row.autoSize = true;
+    row.borderStyle = runtime::BorderStyle::None;
+    return row;
+}
+
+// A tile is such a picture box in a control array; all tiles carry the same further settings.
+constexpr ControlDescription Tile(std::string_view name, int index, int left, int top, int width, int height,
+                                  int tabIndex, int picture, runtime::MouseDownHandler onMouseDown) {
+    ControlDescription row = PictureBox(name, left, top, width, height, tabIndex, picture);
+    row.index = index;
+    row.toolTipText = L"按下鼠标左键可拖动";
+    row.mousePointer = runtime::MousePointer::Custom;
+    row.mouseIcon = IDC_TILE;
+    row.backColor = runtime::kColorWindow;
+    row.foreColor = runtime::kColorWindowText;
+    row.onMouseDown = onMouseDown;
+    return row;
 }
 
 // clang-format off

@@ -79,7 +79,7 @@ struct FormDescription {
 struct ProjectDescription {
     std::wstring_view title;  // caption of the runtime's error reports
     const FormDescription* startUpForm = nullptr;
-    int threads = 1;  // single-threaded: one user-interface thread
+    int threads = 1;           // single-threaded: one user-interface thread
     unsigned locale = 0x0804;  // Chinese (PRC)
 };
 

@@ -282,7 +282,8 @@ class EndedDragTest : public DragTest {
         DragTest::TearDown();
     }
 
-    void CarryThenEnd(HWND tile, POINT grab, Corner corner, const std::function<void()>& end) {
+    // Without end, the drag ends as usual, by letting go.
+    void CarryThenEnd(HWND tile, POINT grab, Corner corner, const std::function<void()>& end = {}) {
         const Corner start = CornerOf(tile);
         const POINT from = ScreenPoint(start.x + grab.x, start.y + grab.y);
         const POINT to = ScreenPoint(corner.x + grab.x, corner.y + grab.y);
@@ -293,9 +294,12 @@ class EndedDragTest : public DragTest {
         for (int i = 1; i <= 8; ++i)
             MoveMouse({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
         ASSERT_TRUE(WaitUntil([&] { return CornerOf(tile) == corner; })) << "the tile did not follow";
-        end();
-        WaitUntil([&] { return MoveSizeWindowOf(form) == nullptr; });
+        if (end) {
+            end();
+            WaitUntil([&] { return MoveSizeWindowOf(form) == nullptr; });
+        }
         ReleaseButtonAt(Button::Left, to);
+        WaitUntil([&] { return MoveSizeWindowOf(form) == nullptr; });
         Settle(form);
     }
 
@@ -306,8 +310,12 @@ class EndedDragTest : public DragTest {
                                       static_cast<UINT>(Scaled(5s).count()), &answer),
                   0);
         const HWND tile = Tile("Pic4", 4);
-        DragTileTo(tile, {41, 41}, {205, 125});
-        EXPECT_EQ(CornerOf(tile), (Corner{200, 120}));
+        // Let go only once the tile is there: a busy or emulated game follows the pointer late.
+        CarryThenEnd(tile, {41, 41}, {205, 125});
+        EXPECT_TRUE(WaitUntil([&] {
+            return CornerOf(tile) == Corner{200, 120};
+        })) << "lies at "
+            << CornerOf(tile);
     }
 };
 

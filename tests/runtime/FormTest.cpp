@@ -13,6 +13,7 @@
 #include "runtime/FormInternals.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/WindowClasses.h"
+#include "tests/support/WindowQueries.h"
 #include "tests/support/RaisedError.h"
 
 using runtime::ControlDescription;
@@ -21,6 +22,10 @@ using runtime::Form;
 using runtime::FormInternals;
 using runtime::Integer;
 using runtime::MouseEvent;
+using testsupport::ChildrenTopFirst;
+using testsupport::ClassName;
+using testsupport::RectInParent;
+using testsupport::WindowText;
 
 namespace {
 
@@ -119,32 +124,6 @@ void Pump() {
     }
 }
 
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64];
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[64];
-    GetWindowTextW(window, text, 64);
-    return text;
-}
-
-std::vector<HWND> StackingOf(HWND parent) {
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
-}
-
-RECT ClientRectOf(HWND child) {
-    RECT rect;
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 class FormTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -173,7 +152,7 @@ class FormTest : public testing::Test {
 };
 
 TEST_F(FormTest, CreatesControlsInRowOrderWithTheFirstOnTop) {
-    const std::vector<HWND> stacking = StackingOf(Window());
+    const std::vector<HWND> stacking = ChildrenTopFirst(Window());
     ASSERT_EQ(stacking.size(), std::size(kRows));
     for (std::size_t row = 0; row < stacking.size(); ++row) EXPECT_EQ(stacking[row], Child(row)) << row;
 }
@@ -182,10 +161,10 @@ TEST_F(FormTest, EachControlHasItsClassCaptionAndRectangle) {
     for (std::size_t row = 0; row < std::size(kRows); ++row) {
         const ControlDescription& d = kRows[row];
         HWND window = Child(row);
-        EXPECT_EQ(ClassOf(window),
+        EXPECT_EQ(ClassName(window),
                   d.kind == ControlKind::CommandButton ? L"Button" : runtime::kPictureBoxClass);
-        EXPECT_EQ(TextOf(window), std::wstring(d.caption));
-        const RECT rect = ClientRectOf(window);
+        EXPECT_EQ(WindowText(window), std::wstring(d.caption));
+        const RECT rect = RectInParent(window);
         EXPECT_EQ(rect.left, d.left) << row;
         EXPECT_EQ(rect.top, d.top) << row;
         EXPECT_EQ(rect.right - rect.left, d.width) << row;
@@ -194,7 +173,7 @@ TEST_F(FormTest, EachControlHasItsClassCaptionAndRectangle) {
 }
 
 TEST_F(FormTest, WindowHasCaptionClientSizeAndSizableFrame) {
-    EXPECT_EQ(TextOf(Window()), L"测试");
+    EXPECT_EQ(WindowText(Window()), L"测试");
     RECT client;
     GetClientRect(Window(), &client);
     EXPECT_EQ(client.right, 400);
@@ -229,7 +208,7 @@ TEST_F(FormTest, LeftTopAndMoveChangeOnlyWhatTheyName) {
     EXPECT_EQ(box.Left(), -30.0f);
     EXPECT_EQ(box.Top(), 77.0f);
     box.Move(120, 33.0f);
-    const RECT rect = ClientRectOf(FormInternals::Handle(box));
+    const RECT rect = RectInParent(FormInternals::Handle(box));
     EXPECT_EQ(rect.left, 120);
     EXPECT_EQ(rect.top, 33);
     EXPECT_EQ(rect.right - rect.left, 50);
@@ -367,7 +346,7 @@ void CALLBACK RunInsideTheLoop(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
-    const std::vector<HWND> before = StackingOf(Window());
+    const std::vector<HWND> before = ChildrenTopFirst(Window());
     for (int depth : {0, 1, 2}) {
         SCOPED_TRACE(depth);
         gLoop = {.box = Child(2), .depth = depth};
@@ -375,7 +354,7 @@ TEST_F(FormTest, NestedMoveLoopsKeepTheStackingOrderUntilTheOutermostReturns) {
         SendMessageW(gLoop.box, WM_NCLBUTTONDOWN, HTCAPTION, 0);
         Pump();
         EXPECT_EQ(gLoop.raised, std::vector<bool>(depth + 1, false)) << "a raise went through in a loop";
-        EXPECT_EQ(StackingOf(Window()), before);
+        EXPECT_EQ(ChildrenTopFirst(Window()), before);
     }
     // Outside any loop the stacking order is the program's own to change.
     SetWindowPos(Child(2), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
