@@ -6,7 +6,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     static const runtime::ProjectDescription kProject{
         .title = L"Lumavik",
-        .startUpForm = &frmVelmo,
+        .startUpForm = &lumavik::frmVelmo,
         .threads = 1,
         .locale = 0x0804,  // Chinese (PRC)
     };

@@ -138,11 +138,6 @@ void Pic1_MouseDown(Form& me, Integer index, const MouseEvent& event) {
 }
 
 }  // namespace
-}  // namespace lumavik
-
-// The app names the window as stored, outside the game's namespace.
-using lumavik::Form_Load;
-using lumavik::kControls;
 
 const runtime::FormDescription frmVelmo{
     .name = "frmVelmo",
@@ -158,3 +153,5 @@ const runtime::FormDescription frmVelmo{
     .controls = kControls,
     .onLoad = Form_Load,
 };
+
+}  // namespace lumavik

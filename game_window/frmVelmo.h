@@ -3,4 +3,8 @@
 
 #include "runtime/Description.h"
 
+namespace lumavik {
+
 extern const runtime::FormDescription frmVelmo;
+
+}  // namespace lumavik

@@ -94,16 +94,16 @@ LRESULT PictureBox::OnMouseUp(HWND window, WPARAM keys) {
 // after what the loop does on its way out: Wine's, ended by Escape, moves the window back after
 // WM_EXITSIZEMOVE and raises it as it does so.
 LRESULT PictureBox::PassToSystem(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    EnterSystemMove();
+    ++systemMoves_;
     const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-    LeaveSystemMove();
+    --systemMoves_;
     return result;
 }
 
 void PictureBox::OnWindowPosChanging(WINDOWPOS& position) {
     // The stacking order is fixed when the window is built; a move loop that raises the window it
     // carries (Wine's does) must not change it.
-    if (InSystemMove()) position.flags |= SWP_NOZORDER;
+    if (systemMoves_ > 0) position.flags |= SWP_NOZORDER;
 }
 
 }  // namespace runtime

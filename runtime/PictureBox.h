@@ -26,15 +26,11 @@ class PictureBox {
     LRESULT PassToSystem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnWindowPosChanging(WINDOWPOS& position);
 
-    // While a call into the system that may run its window-move loop on the control is under way.
-    // Counted: such calls nest, and each may end its loop in its own way.
-    bool InSystemMove() const { return systemMoves_ > 0; }
-    void EnterSystemMove() { ++systemMoves_; }
-    void LeaveSystemMove() { --systemMoves_; }
-
     Control& control_;
     HBITMAP picture_;
     HCURSOR cursor_;
+    // Calls into the system under way that may run its window-move loop on the control. Counted:
+    // such calls nest, and each may end its loop in its own way.
     int systemMoves_ = 0;
 };
 
