@@ -30,15 +30,26 @@ void ThreeButtonGameTest::TearDown() {
     GameTest::TearDown();
 }
 
-void GameTest::ExpectGridWhole(const Capture& capture) const {
+// Pixels of the area that differ from the grid on white; the first `report` of them are failures.
+int GameTest::GridMismatches(const Capture& capture, int report) const {
     int wrong = 0;
     for (int y = 110; y < std::min(capture.height, 620); ++y)
         for (int x = 104; x < 686; ++x) {
             const COLORREF expected = IsGridPixel(x, y) ? RGB(0, 0, 0) : RGB(255, 255, 255);
-            if (capture.At(x, y) != expected && wrong++ < 10)
+            if (capture.At(x, y) != expected && wrong++ < report)
                 ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << capture.At(x, y);
         }
-    EXPECT_EQ(wrong, 0);
+    return wrong;
+}
+
+void GameTest::ExpectGridWhole(const Capture& capture) const {
+    EXPECT_EQ(GridMismatches(capture, 10), 0);
+}
+
+void GameTest::ExpectGridWholeOnceRepainted() {
+    // Wine repaints what a change of size or cover uncovered in its own time, after the change.
+    WaitUntil([&] { return GridMismatches(CaptureClient(form), 0) == 0; }, 3s);
+    ExpectGridWhole(CaptureClient(form));
 }
 
 }  // namespace e2e

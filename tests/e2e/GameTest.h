@@ -31,11 +31,15 @@ class GameTest : public testing::Test {
     void Unmaximise();
     // Checks the whole board grid, and nothing but the grid, in the area only it covers at start.
     void ExpectGridWhole(const Capture& capture) const;
+    // The same, on the screen once the window has repainted after a change.
+    void ExpectGridWholeOnceRepainted();
 
     std::unique_ptr<GameProcess> game;
     HWND form = nullptr;
 
   private:
+    int GridMismatches(const Capture& capture, int report) const;
+
     std::vector<HWND> controls_;
 };
 

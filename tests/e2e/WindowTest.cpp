@@ -53,7 +53,7 @@ TEST_F(WindowTest, RestoredFromMaximisedShowsTheWholeStartLayoutIn792By566) {
     GetClientRect(form, &client);
     EXPECT_EQ(client.right, 792);
     EXPECT_EQ(client.bottom, 566);
-    ExpectGridWhole(CaptureClient(form));
+    ExpectGridWholeOnceRepainted();
     for (std::size_t row = 0; row < kStartLayout.size(); ++row) {
         const RECT rect = RectInParent(Control(row));
         EXPECT_LE(rect.right, 792);
@@ -70,7 +70,7 @@ TEST_F(WindowTest, CoveringAndResizingNeverLoseALine) {
     Settle(form);
     DestroyWindow(cover);
     Settle(form);
-    ExpectGridWhole(CaptureClient(form));
+    ExpectGridWholeOnceRepainted();
 
     // Smaller than the board, then maximised again.
     SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
@@ -80,7 +80,7 @@ TEST_F(WindowTest, CoveringAndResizingNeverLoseALine) {
     SendMessageW(form, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ASSERT_TRUE(WaitUntil([&] { return IsZoomed(form) != FALSE; }));
     Settle(form);
-    ExpectGridWhole(CaptureClient(form));
+    ExpectGridWholeOnceRepainted();
     // Nothing moved or changed size.
     for (std::size_t row = 0; row < kStartLayout.size(); ++row) {
         const RECT rect = RectInParent(Control(row));
